@@ -1,0 +1,159 @@
+#pragma once
+// Components give scene objects their behaviour. The runtime calls them at creation,
+// once per frame step, on contacts and on presses; named messages reach them through the
+// method table that each class declares once, together with its designer fields.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/field.h"
+#include "engine/core/message.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+
+struct FieldInfo {
+  std::string name;
+  FieldType type;
+  // Stores a data value into the field of a component of this class; returns an error text.
+  std::function<std::string(Component&, const FieldValue&, const ObjectResolver&)> set;
+  // Reads the field (used for the declared default, taken from a freshly made component).
+  std::function<FieldValue(const Component&)> get;
+};
+
+struct ClassInfo {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  std::vector<FieldInfo> fields;
+  std::unordered_map<std::string, std::function<void(Component&, const MessageArg&)>> messages;
+
+  const FieldInfo* field(std::string_view fieldName) const;
+  // The default of a field: its value in a freshly made component.
+  FieldValue defaultValue(const FieldInfo& f) const;
+};
+
+// Builds the ClassInfo of T inside T::describe(ClassBuilder<T>&).
+template <class T>
+class ClassBuilder {
+ public:
+  explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+  template <class M>
+  ClassBuilder& field(std::string name, M T::*member) {
+    FieldInfo f{std::move(name), FieldTraits<M>::type, {}, {}};
+    f.set = [member](Component& c, const FieldValue& v, const ObjectResolver& r) {
+      return assignField(static_cast<T&>(c).*member, v, r);
+    };
+    f.get = [member](const Component& c) { return toFieldValue(static_cast<const T&>(c).*member); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  ClassBuilder& message(const std::string& name, void (T::*method)()) {
+    info_.messages[name] = [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); };
+    return *this;
+  }
+  ClassBuilder& message(const std::string& name, void (T::*method)(int)) {
+    info_.messages[name] = [method, name](Component& c, const MessageArg& a) {
+      if (const int* v = std::get_if<int>(&a)) (static_cast<T&>(c).*method)(*v);
+      else messageArgumentMismatch(c, name, "an int");
+    };
+    return *this;
+  }
+  ClassBuilder& message(const std::string& name, void (T::*method)(const std::string&)) {
+    info_.messages[name] = [method, name](Component& c, const MessageArg& a) {
+      if (const auto* v = std::get_if<std::string>(&a)) (static_cast<T&>(c).*method)(*v);
+      else messageArgumentMismatch(c, name, "a string");
+    };
+    return *this;
+  }
+
+ private:
+  ClassInfo& info_;
+};
+
+// The one ClassInfo of a component class T; T declares
+//   static constexpr const char* kClassName = "...";
+//   static void describe(ClassBuilder<T>&);   (optional for classes without fields)
+template <class T>
+const ClassInfo& classInfo() {
+  static const ClassInfo info = [] {
+    ClassInfo i;
+    i.name = T::kClassName;
+    i.create = [] {
+      std::unique_ptr<Component> c = std::make_unique<T>();
+      return c;
+    };
+    ClassBuilder<T> builder(i);
+    if constexpr (requires { T::describe(builder); }) T::describe(builder);
+    return i;
+  }();
+  return info;
+}
+
+class Time;
+class Input;
+class Store;
+class Random;
+class PhysicsWorld;
+class Scene;
+class Runtime;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+
+  GameObject& object() const { return *object_; }
+  const ClassInfo& info() const { return *info_; }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e) { enabled_ = e; }
+
+  // Creation callback: after the object and (on scene load) all objects of the scene exist.
+  virtual void start() {}
+  // Frame step, once per frame step while the object is active.
+  virtual void update() {}
+  virtual void onCollisionEnter(GameObject& /*other*/) {}
+  virtual void onCollisionStay(GameObject& /*other*/) {}
+  virtual void onCollisionExit(GameObject& /*other*/) {}
+  virtual void onTriggerEnter(GameObject& /*other*/) {}
+  virtual void onTriggerStay(GameObject& /*other*/) {}
+  virtual void onTriggerExit(GameObject& /*other*/) {}
+  // A touch or click landed on this object's collider.
+  virtual void onPress() {}
+  // The object moved by displacement (registered listeners only, see GameObject).
+  virtual void onTransformChanged() {}
+  // The object is being removed (or its scene unloaded).
+  virtual void onRemove() {}
+
+  // --- Used by the runtime.
+  void attach(GameObject& object) { object_ = &object; }
+  void setClassInfo(const ClassInfo* info) { info_ = info; }
+  bool started() const { return started_; }
+  void markStarted() { started_ = true; }
+
+ protected:
+  // Short paths to the runtime for behaviours.
+  Scene& scene() const;
+  Runtime& runtime() const;
+  Time& time() const;
+  Input& input() const;
+  Store& store() const;
+  Random& random() const;
+  PhysicsWorld& physics() const;
+  void log(std::string_view line) const;
+
+ private:
+  GameObject* object_ = nullptr;
+  const ClassInfo* info_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+};
+
+// Logs that a message arrived with the wrong kind of argument; the receiver is skipped.
+void messageArgumentMismatch(Component& c, const std::string& method, const char* expected);
+
+}  // namespace eng

@@ -1,0 +1,160 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a transform with parent and children,
+// and the components that give it behaviour. Objects are owned by their Scene; other code
+// holds them through ObjectRef, which reads as null once the object is removed.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/message.h"
+
+namespace eng {
+
+class Scene;
+class Component;
+class GameObject;
+
+// A weak handle to a scene object: null after the object was removed or its scene unloaded.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(GameObject* object);  // NOLINT(google-explicit-constructor): refs are made from pointers everywhere
+  GameObject* get() const { return ptr_.lock().get(); }
+  GameObject* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const ObjectRef& o) const { return get() == o.get(); }
+
+ private:
+  std::weak_ptr<GameObject> ptr_;
+};
+
+// The 2x2 linear part and translation of an object's world transform, as drawn on screen.
+// A half turn about the vertical axis gives a negative x column (mirrored sprite); a turn
+// about the vertical axis by other angles squashes x by cos(angle).
+struct Affine2 {
+  float a = 1, b = 0, c = 0, d = 1;  // [a c; b d] maps local (x, y) to world
+  Vec2 t;
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + t.x, b * p.x + d * p.y + t.y}; }
+  Vec2 applyLinear(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return scene_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  // Physics layer index (see PhysicsWorld::layerIndex); 0 is "Default".
+  int layer() const { return layer_; }
+  void setLayer(int layer);
+  // Inactive objects (or objects under an inactive parent) get no frame step and no contacts.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool isRemoved() const { return removed_; }
+
+  // --- Transform. Positions in world units; rotations as Euler angles in degrees
+  // (x, y, z): facing right is (0, 0, 0), facing left is (0, 180, 0).
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 local);
+  // World rotation: the parent's Euler angles plus the local ones.
+  Vec3 eulerAngles() const;
+  void setEulerAngles(Vec3 world);
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void setLocalEulerAngles(Vec3 local);
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(Vec3 scale);
+  // Moves by `delta` given in the object's own axes (delta.x along its right axis).
+  void translate(Vec3 delta);
+  // Moves by `delta` in world axes.
+  void translateWorld(Vec3 delta);
+  // Adds `deltaDegrees` to the local Euler angles (a turn about one axis at a time).
+  void rotate(Vec3 deltaDegrees);
+  // The object's own right and up axes in the world plane (unit length, before scale).
+  Vec2 right() const;
+  Vec2 up() const;
+  Affine2 worldMatrix() const;
+
+  GameObject* parent() const { return parent_; }
+  // Re-parents the object. The world position (and rotation) stay where they are.
+  // Passing nullptr makes it a top-level object again.
+  void setParent(GameObject* parent);
+  const std::vector<GameObject*>& children() const { return children_; }
+
+  // --- Components, in the order they were added.
+  Component& addComponent(std::unique_ptr<Component> component);
+  template <class T, class... Args>
+  T& add(Args&&... args);
+  template <class T>
+  T* get() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the method `method` on every component of this object that has one, at once.
+  // Components without it ignore the message. Returns the number of receivers.
+  int sendMessage(std::string_view method, const MessageArg& arg = {});
+
+  ObjectRef ref() { return ObjectRef(this); }
+
+  // --- Used by the runtime.
+  void markRemoved() { removed_ = true; }
+  // Sets the world pose from the physics engine without echoing it back to the body.
+  void setPoseFromPhysics(Vec2 position, float angleZDegrees);
+  // Components that must hear about displacement (bodies) register here.
+  void addTransformListener(Component* c) { transformListeners_.push_back(c); }
+  void removeTransformListener(Component* c);
+
+ private:
+  void notifyTransformChanged(bool includeSelf);
+  Vec3 localFromWorld(Vec3 world) const;
+  Affine2 localMatrix() const;
+
+  Scene& scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_ = true;
+  bool removed_ = false;
+  Vec3 localPosition_;
+  Vec3 localEuler_;
+  Vec3 localScale_{1, 1, 1};
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> transformListeners_;
+};
+
+}  // namespace eng
+
+#include "engine/core/component.h"
+
+namespace eng {
+
+template <class T, class... Args>
+T& GameObject::add(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->setClassInfo(&classInfo<T>());
+  T& ref = *component;
+  addComponent(std::move(component));
+  return ref;
+}
+
+template <class T>
+T* GameObject::get() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+// A scene owns its objects and its physics world. It runs one frame step in a fixed order
+// (physics, contacts, frame steps, removals) and creates objects from templates.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/object_desc.h"
+
+namespace eng {
+
+class Runtime;
+class PhysicsWorld;
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Runtime& runtime() const { return runtime_; }
+  int buildIndex() const { return buildIndex_; }
+  PhysicsWorld& physics() const { return *physics_; }
+
+  // An empty object at the origin. Its components' creation callbacks run when the scene
+  // starts (for objects made before) or when start() is next called.
+  GameObject& createObject(std::string name);
+  // Builds every object of a scene description, links fields, then runs creation callbacks.
+  // Returns false with `error` set when a field cannot be stored.
+  bool build(const SceneDesc& desc, std::string& error);
+  // Creates a copy of a template (or of a scene object) at a world position and rotation;
+  // its creation callbacks run at once, its first frame step comes in the next frame step.
+  GameObject* instantiate(const ObjectDesc& templ, Vec3 position, Vec3 euler);
+  GameObject* instantiate(const Prefab& prefab, Vec3 position, Vec3 euler);
+
+  // Removes the object (and its children) at the end of the frame step in which `delay`
+  // seconds of game time have passed. When removal is asked several times, the earliest wins.
+  void destroy(GameObject& object, float delaySeconds = 0);
+
+  GameObject* findWithTag(std::string_view tag) const;
+  GameObject* find(std::string_view name) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // Every object of the scene, in creation order.
+  std::vector<GameObject*> allObjects() const;
+  // Sends a named message to every active object; a receiver that fails is logged and
+  // the message goes on to the next one.
+  void broadcast(std::string_view method, const MessageArg& arg = {});
+
+  // Runs creation callbacks of components that have not had theirs yet. The runtime calls
+  // it at the start of every frame step, so components added in code start there.
+  void start();
+  void markStartPending() { startPending_ = true; }
+  // One frame step without physics or rendering: the frame steps of every active component
+  // that existed when the step began, then the removals that are due.
+  void updateComponents();
+  void processRemovals();
+
+  std::size_t objectCount() const { return objects_.size(); }
+
+ private:
+  GameObject& createFromDesc(const ObjectDesc& desc, GameObject* parent, std::map<int, ObjectRef>& ids,
+                             std::vector<std::pair<GameObject*, const ObjectDesc*>>& made);
+  bool linkFields(const std::vector<std::pair<GameObject*, const ObjectDesc*>>& made,
+                  const std::map<int, ObjectRef>& ids, std::string& error);
+  void removeNow(GameObject& object);
+
+  Runtime& runtime_;
+  int buildIndex_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::map<GameObject*, double> removals_;  // object -> game time at which it goes
+  bool startPending_ = false;
+};
+
+}  // namespace eng

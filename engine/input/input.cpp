@@ -1,0 +1,38 @@
+#include "engine/input/input.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+constexpr float kAxisSensitivity = 3.0f;  // units per second towards the raw value
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+void Input::beginStep(const InputFrame& frame) {
+  previous_ = current_;
+  current_ = frame;
+  const float raw = current_.horizontal;
+  if (raw != 0 && smoothed_ != 0 && (raw > 0) != (smoothed_ > 0)) smoothed_ = 0;  // snap on reversal
+  const float stepSize = kAxisSensitivity * kFrame;
+  if (std::fabs(raw - smoothed_) <= stepSize) smoothed_ = raw;
+  else smoothed_ += raw > smoothed_ ? stepSize : -stepSize;
+}
+
+float Input::axisRaw(std::string_view name) const { return name == "Horizontal" ? current_.horizontal : 0.0f; }
+
+float Input::axis(std::string_view name) const { return name == "Horizontal" ? smoothed_ : 0.0f; }
+
+namespace {
+bool held(const InputFrame& f, std::string_view name) {
+  if (name == "Jump") return f.jump;
+  if (name == "Fire1") return f.fire1;
+  return false;
+}
+}  // namespace
+
+bool Input::button(std::string_view name) const { return held(current_, name); }
+bool Input::buttonDown(std::string_view name) const { return held(current_, name) && !held(previous_, name); }
+bool Input::buttonUp(std::string_view name) const { return !held(current_, name) && held(previous_, name); }
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#include "game/register_behaviours.h"
+
+namespace game {
+
+void registerBehaviours(eng::ClassRegistry& registry) {
+  registerPlayerBehaviours(registry);
+  registerPlayerObjectBehaviours(registry);
+  registerEnemyBehaviours(registry);
+  registerLevelObjectBehaviours(registry);
+  registerCameraBehaviours(registry);
+}
+
+}  // namespace game

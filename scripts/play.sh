@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game (release) and starts it in a window. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release -DDREAMHOP_TESTS=OFF -DDREAMHOP_BENCH=OFF >/dev/null
+cmake --build --preset release --target dreamhop -j "$(nproc)"
+exec build/release/dreamhop "$@"
