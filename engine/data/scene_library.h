@@ -1,0 +1,30 @@
+#pragma once
+// The scenes of a data folder: the build table (scenes/build.json maps build indexes to map
+// files) and the Tiled maps it names, loaded into scene descriptions.
+#include <string>
+#include <vector>
+
+#include "engine/core/object_desc.h"
+
+namespace eng {
+
+class Resources;
+class ClassRegistry;
+
+class SceneLibrary {
+ public:
+  SceneLibrary(std::string dataDir, Resources& resources, const ClassRegistry& registry);
+
+  // Loads the scene of a build index. An index without a scene (yet) is refused with a
+  // message naming the index; a bad map with one line naming file, object and field.
+  bool load(int buildIndex, SceneDesc& out, std::string& error);
+  // Every problem of every scene in the build table and of every template, one line each.
+  std::vector<std::string> check();
+
+ private:
+  std::string dataDir_;
+  Resources& resources_;
+  const ClassRegistry& registry_;
+};
+
+}  // namespace eng
