@@ -159,7 +159,7 @@ def effects(rng):
     effect('puzzle.wav', arpeggio([67, 74, 79, 86], 0.08, 0.35, decay=6))
     effect('form.wav', mix(tone(300, 0.45, 'sine', sweep=900, vib=0.04, r=0.12),
                            arpeggio([84, 88, 91], 0.1, 0.2, decay=10)))
-    effect('win.wav', arpeggio([72, 76, 79, 84, 79, 84, 88], 0.1, 0.3, decay=4))
+    effect('win.wav', arpeggio([72, 76, 79, 84, 79, 84, 88], 0.09, 0.25, decay=4))
     effect('stomp.wav', mix(tone(420, 0.16, 'tri', sweep=140, decay=12), [v * 0.35 for v in noise(0.1, rng, 30, 0.6)]))
     effect('rat_die.wav', tone(900, 0.3, 'tri', sweep=300, vib=0.06, decay=5, r=0.1))
     effect('extra_life.wav', arpeggio([76, 79, 84, 88, 91, 96], 0.07, 0.3, decay=5))
