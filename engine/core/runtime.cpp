@@ -1,5 +1,6 @@
 #include "engine/core/runtime.h"
 
+#include "engine/input/press_dispatch.h"
 #include "engine/physics/physics_world.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ bool Runtime::loadSceneNow(int buildIndex, std::string& error) {
 
 void Runtime::step() {
   scene_->start();
+  dispatchPresses(*scene_, input_, screen_);
   time_.advance();
   PhysicsWorld& physics = scene_->physics();
   if (time_.timeScale() > 0) physics.step(time_.deltaTime());

@@ -58,7 +58,8 @@ class Runtime {
   void reloadScene() { pendingScene_ = scene_->buildIndex(); }
   Scene& scene() { return *scene_; }
 
-  // One frame step: input, time, physics (not at time scale 0), contact callbacks, the frame
+  // One frame step (the caller has given Input its frame): creation callbacks still due,
+  // presses on colliders, time, physics (not at time scale 0), contact callbacks, the frame
   // step of every active component, due removals, then a requested scene change.
   void step();
 

@@ -1,0 +1,32 @@
+#include "engine/input/press_dispatch.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+
+namespace eng {
+
+void dispatchPresses(Scene& scene, const Input& input, const Screen& screen) {
+  bool anyBegan = false;
+  for (int i = 0; i < input.touchCount(); ++i) anyBegan = anyBegan || input.touch(i).phase == TouchPhase::Began;
+  if (!anyBegan) return;
+  GameObject* cameraObject = scene.findWithTag("MainCamera");
+  const Camera* camera = cameraObject != nullptr ? cameraObject->get<Camera>() : nullptr;
+  if (camera == nullptr) return;
+  for (int i = 0; i < input.touchCount(); ++i) {
+    const Touch& t = input.touch(i);
+    if (t.phase != TouchPhase::Began) continue;
+    GameObject* hit = scene.physics().overlapPoint(camera->screenToWorld(t.position, screen));
+    if (hit == nullptr || !hit->activeInHierarchy()) continue;
+    const ObjectRef keep = hit->ref();
+    for (std::size_t k = 0; k < hit->components().size() && keep; ++k) {
+      Component& c = *hit->components()[k];
+      if (c.enabled() && c.started()) c.onPress();
+    }
+  }
+}
+
+}  // namespace eng
