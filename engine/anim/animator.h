@@ -9,6 +9,11 @@
 
 namespace eng {
 
+struct AnimationClip;
+
+// Frame steps advance the clip by the frame delta time, so a paused game (time scale 0)
+// freezes every animation. When the chosen clip changes it restarts from its first frame;
+// a clip that does not loop holds its last frame.
 class Animator : public Component {
  public:
   static constexpr const char* kClassName = "Animator";
@@ -27,10 +32,16 @@ class Animator : public Component {
   // The clip the rules pick now (empty without a controller).
   std::string currentClip() const;
   int currentFrame() const { return frame_; }
+  // A clip that does not loop has shown its last frame for its full duration.
+  bool clipFinished() const;
+  // Seconds of game time spent in the current clip.
+  float clipTime() const { return clipTime_; }
 
   AnimatorControllerRef controller;
 
  private:
+  const AnimationClip* clip() const;
+  void restartWith(const std::string& clipName);
   void showFrame();
   std::map<std::string, bool, std::less<>> params_;
   std::string clip_;

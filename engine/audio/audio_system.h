@@ -1,7 +1,9 @@
 #pragma once
 // Plays sounds on SDL_mixer. Without an audio device (or headless) it runs silently on
 // SDL's dummy driver, so every sound still loads and "plays". It keeps a list of what was
-// played so tests can check it.
+// played so tests can check it. Clips are decoded on first play and cached. SDL_mixer has
+// one output per process: audio systems alive at the same time share it, and the first
+// one decides between the real device and the dummy driver.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +16,8 @@ class Log;
 
 class AudioSystem {
  public:
-  // silent = true never touches a real device (headless runs and tests).
+  // silent = true never touches a real device (headless runs and tests); silent = false
+  // tries the real device and falls back to the dummy driver with one log line.
   explicit AudioSystem(bool silent, Log* log = nullptr);
   ~AudioSystem();
 
@@ -22,7 +25,11 @@ class AudioSystem {
   void playOnce(const SoundRef& clip, float volume = 1.0f);
   // Plays a looping music track (replacing the current one); null stops the music.
   void playMusic(const SoundRef& clip, float volume = 1.0f);
+  // Whether the output is the silent dummy driver (asked for, or no device was found).
   bool silent() const;
+  bool musicPlaying() const;
+  // Whether a clip was decoded (cached) by an earlier play.
+  bool decoded(const std::string& path) const;
 
   // The relative paths of every clip played since the last clear (music included).
   const std::vector<std::string>& played() const { return played_; }

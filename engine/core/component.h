@@ -37,6 +37,9 @@ struct ClassInfo {
   FieldValue defaultValue(const FieldInfo& f) const;
 };
 
+// Logs that a message arrived with the wrong kind of argument; the receiver is skipped.
+void messageArgumentMismatch(Component& c, const std::string& method, const char* expected);
+
 // Builds the ClassInfo of T inside T::describe(ClassBuilder<T>&).
 template <class T>
 class ClassBuilder {
@@ -153,7 +156,7 @@ class Component {
   bool started_ = false;
 };
 
-// Logs that a message arrived with the wrong kind of argument; the receiver is skipped.
-void messageArgumentMismatch(Component& c, const std::string& method, const char* expected);
-
 }  // namespace eng
+
+// Whoever writes a component also reaches its object.
+#include "engine/core/game_object.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
-#include "engine/core/game_object.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/math.h"
 
 namespace eng {

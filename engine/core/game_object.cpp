@@ -14,6 +14,11 @@ ObjectRef::ObjectRef(GameObject* object) {
   if (object != nullptr && !object->isRemoved()) ptr_ = object->weak_from_this();
 }
 
+GameObject* ObjectRef::get() const {
+  GameObject* o = ptr_.lock().get();
+  return o != nullptr && !o->isRemoved() ? o : nullptr;
+}
+
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;

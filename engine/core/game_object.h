@@ -9,26 +9,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/message.h"
+#include "engine/core/object_ref.h"
 
 namespace eng {
 
 class Scene;
 class Component;
 class GameObject;
-
-// A weak handle to a scene object: null after the object was removed or its scene unloaded.
-class ObjectRef {
- public:
-  ObjectRef() = default;
-  ObjectRef(GameObject* object);  // NOLINT(google-explicit-constructor): refs are made from pointers everywhere
-  GameObject* get() const { return ptr_.lock().get(); }
-  GameObject* operator->() const { return get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const ObjectRef& o) const { return get() == o.get(); }
-
- private:
-  std::weak_ptr<GameObject> ptr_;
-};
 
 // The 2x2 linear part and translation of an object's world transform, as drawn on screen.
 // A half turn about the vertical axis gives a negative x column (mirrored sprite); a turn

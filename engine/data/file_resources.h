@@ -4,6 +4,7 @@
 // (templates/<name>.json, which may extend another template).
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/resources.h"
 
@@ -14,6 +15,7 @@ class Log;
 
 class FileResources : public Resources {
  public:
+  // `dataDir` "" is the project's data folder.
   FileResources(std::string dataDir, const ClassRegistry& registry, Log& log);
   ~FileResources() override;
 
@@ -27,11 +29,13 @@ class FileResources : public Resources {
  private:
   std::string dataDir_;
   const ClassRegistry& registry_;
-  Log& log_;
+  [[maybe_unused]] Log& log_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, SoundRef> sounds_;
   std::map<std::string, AnimatorControllerRef> controllers_;
   std::map<std::string, TemplateRef> templates_;
+  std::map<std::string, std::string> failedTemplates_;  // name -> the reason, reported once per load
+  std::vector<std::string> loading_;  // templates being read, to refuse cycles
 };
 
 }  // namespace eng

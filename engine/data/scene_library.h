@@ -13,6 +13,8 @@ class ClassRegistry;
 
 class SceneLibrary {
  public:
+  // `dataDir` "" is the project's data folder. Scenes become objects through
+  // Scene::build, or through sceneProvider() in scene_provider.h.
   SceneLibrary(std::string dataDir, Resources& resources, const ClassRegistry& registry);
 
   // Loads the scene of a build index. An index without a scene (yet) is refused with a

@@ -4,6 +4,7 @@
 // ones, which Box2D alone does not report), named layers with a run-time collision matrix,
 // line casts and point queries.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>

@@ -15,8 +15,15 @@ struct ScreenRect {
 };
 
 // Where on the screen an element hangs: "top-left", "top", "top-right", "left", "center",
-// "right", "bottom-left", "bottom", "bottom-right".
+// "right", "bottom-left", "bottom", "bottom-right". `offset` and `size` are in screen
+// heights; the offset points from the anchored edge towards the screen centre (so
+// "bottom-right" with offset (0.02, 0.02) sits 2% of the height in from both edges), and
+// along a centred axis it moves right (x) and down (y). An unknown anchor reads as
+// "top-left"; isKnownAnchor lets a data check report it.
 ScreenRect anchoredRect(const std::string& anchor, Vec2 offset, Vec2 size, const Screen& screen);
+// The same with offset and size in pixels (texts, whose size comes from the font).
+ScreenRect anchoredRectPixels(const std::string& anchor, Vec2 offsetPixels, Vec2 sizePixels, const Screen& screen);
+bool isKnownAnchor(const std::string& anchor);
 
 class GuiTexture : public Component {
  public:
@@ -27,6 +34,8 @@ class GuiTexture : public Component {
   ScreenRect rect(const Screen& screen) const;
   // Whether a screen point hits the element: its rectangle grown by `touchMargin`.
   bool hitTest(Vec2 screenPoint, const Screen& screen) const;
+  // `size`, with a side left at 0 following the texture's proportions.
+  Vec2 drawnSize() const;
 
   SpriteRef texture;
   Color color;

@@ -3,6 +3,25 @@
 // save() is atomic (temporary file, flush, rename): after a crash or a kill the file holds
 // either the old or the new store, never a mixture. A damaged file is moved aside and the
 // game starts from an empty store, with one log line that says where the old file went.
+//
+// Reading: a missing key reads 0. A key holds one type; reading it as the other type also
+// reads 0 (getInt of a float key is 0, getFloat of an int key is 0.0), as in the usual
+// player-preference stores, so a type mix-up shows at once instead of passing as a rounded
+// number. hasKey() is true for either type.
+//
+// Limits (the file format holds nothing else; anything beyond them is refused, never
+// written half): keys are 1 to 256 bytes with no control characters (UTF-8 is fine);
+// ints are 32-bit; floats must be finite and read back bit for bit.
+//
+// The file, readable text:
+//   dreamhop-store 1
+//   i "level1-1" 1
+//   f "time" 500
+//   end 2 crc32 ca176e5d
+// The first line names the format and its version; one entry per line with its type (i or
+// f), the key in double quotes (\" and \\ escaped) and the value; the last line has the
+// entry count and the CRC-32 of every byte before it, so a truncated or altered file is
+// detected as damaged.
 #include <map>
 #include <optional>
 #include <string>
@@ -16,13 +35,16 @@ class Store {
  public:
   using Value = std::variant<int, float>;
 
-  // An in-memory store that save() cannot write (tests, --check-data).
+  // An in-memory store (tests, replays that must not touch the player's save): save()
+  // writes nothing and succeeds, the values stay in memory.
   Store() = default;
-  // Opens the store file at `path` (it need not exist yet).
+  // Opens the store file at `path` (it need not exist yet). A damaged or unreadable file is
+  // moved to "<path>.damaged-<UTC time>" and the store starts empty. Without a log the
+  // message goes to stderr.
   explicit Store(std::string path, Log* log = nullptr);
 
-  int getInt(const std::string& key) const;      // missing key, or a float: see .cpp
-  float getFloat(const std::string& key) const;  // missing key reads 0
+  int getInt(const std::string& key) const;      // missing key, or a float key: 0
+  float getFloat(const std::string& key) const;  // missing key, or an int key: 0
   // Refuses keys the file format cannot hold (empty, control characters, longer than 256
   // bytes) and floats that are not finite: returns false and logs why; nothing is stored.
   bool setInt(const std::string& key, int value);
@@ -33,18 +55,33 @@ class Store {
   // Writes the file atomically. Returns false (and logs) when it could not be written;
   // the previous file is then untouched.
   bool save();
+  // Number of save() calls that succeeded (file or memory); lets tests see that a
+  // behaviour saved.
+  int saveCount() const { return saveCount_; }
 
   const std::map<std::string, Value>& values() const { return values_; }
-  void replaceAll(std::map<std::string, Value> values) { values_ = std::move(values); }
+  // Replaces every value at once (a replay restores its store). Refuses the whole set, and
+  // keeps the current values, when any key or value breaks the limits above.
+  bool replaceAll(std::map<std::string, Value> values);
   const std::string& path() const { return path_; }
   // Where a damaged file was moved on open, if that happened.
   const std::optional<std::string>& movedAside() const { return movedAside_; }
 
+  // The file text for a set of values (used by save; exposed for tests and tools).
+  static std::string serialize(const std::map<std::string, Value>& values);
+  // Parses file text. Returns false with `error` (naming the line) when it is damaged.
+  static bool parse(const std::string& text, std::map<std::string, Value>& out, std::string& error);
+
  private:
+  void open();
+  void report(const std::string& line) const;
+  bool refuse(const std::string& key, const std::string& why) const;
+
   std::string path_;
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
   std::optional<std::string> movedAside_;
+  int saveCount_ = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+// The end state of a run as JSON, for tests and tools:
+//   {"scene": 6, "frame": 600, "player": {"x": 1.5, "y": -2}, "lives": 3, "candies": 12,
+//    "store": {"balas": 12, "time": 480.5}}
+// "scene" is the build index of the scene in play, or the requested one when a scene request
+// failed; "frame" the frame steps run; "player" the object tagged "Player" (null without
+// one); lives and candies come from the girl's controller (null without one).
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+class Runtime;
+}
+
+namespace app {
+
+nlohmann::ordered_json endState(eng::Runtime& runtime);
+
+// Writes endState() to `path`. Returns false with `error` set to one line on failure.
+bool writeEndState(eng::Runtime& runtime, const std::string& path, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "app/game_setup.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "app/end_state.h"
+#include "app/headless_runner.h"
+#include "app/options.h"
+#include "app/window_loop.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/runtime.h"
+#include "engine/core/services.h"
+#include "engine/data/file_resources.h"
+#include "engine/data/scene_library.h"
+#include "engine/data/scene_provider.h"
+#include "engine/input/recording.h"
+#include "engine/render/screenshot.h"
+#include "engine/register_components.h"
+#include "engine/services/sdl_services.h"
+#include "engine/store/store.h"
+#include "game/register_behaviours.h"
+
+namespace app {
+
+namespace {
+
+// Headless runs open no browser: they log what would have been opened.
+class LoggingServices : public eng::Services {
+ public:
+  explicit LoggingServices(eng::Log& log) : log_(log) {}
+  bool openUrl(const std::string& url) override {
+    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    log_.info(web ? "open web page (headless, not opened): " + url : "refused to open a non-web address: " + url);
+    return web;
+  }
+
+ private:
+  eng::Log& log_;
+};
+
+// Loads the recording for --replay; empty when there is none.
+bool loadReplay(const Options& options, eng::Log& log, std::optional<eng::Recording>& out) {
+  if (options.replayPath.empty()) return true;
+  eng::Recording recording;
+  std::string error;
+  if (!eng::readRecording(options.replayPath, recording, error)) {
+    log.error(error);
+    return false;
+  }
+  out = std::move(recording);
+  return true;
+}
+
+// The store of this run: a replay's own store (in memory, or in --store), else the file.
+std::unique_ptr<eng::Store> openStore(const Options& options, const std::optional<eng::Recording>& replay,
+                                      eng::Log& log) {
+  if (replay) {
+    auto store = options.storePath.empty() ? std::make_unique<eng::Store>()
+                                           : std::make_unique<eng::Store>(options.storePath, &log);
+    if (!store->replaceAll(replay->store) || !store->save()) return nullptr;
+    return store;
+  }
+  const std::string path = options.storePath.empty() ? defaultStorePath(log) : options.storePath;
+  if (path.empty()) return std::make_unique<eng::Store>();
+  return std::make_unique<eng::Store>(path, &log);
+}
+
+int checkData(GameParts& parts) {
+  const std::vector<std::string> problems = parts.library->check();
+  for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+  return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+GameParts::GameParts() = default;
+GameParts::~GameParts() {
+  runtime.reset();  // the scene's objects go before the parts they use
+}
+
+void GameParts::buildData(const std::string& dataDir) {
+  eng::registerEngineComponents(registry);
+  game::registerBehaviours(registry);
+  resources = std::make_unique<eng::FileResources>(dataDir, registry, log);
+  library = std::make_unique<eng::SceneLibrary>(dataDir, *resources, registry);
+}
+
+void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless) {
+  store = std::move(theStore);
+  audio = std::make_unique<eng::AudioSystem>(headless, &log);
+  if (headless) services = std::make_unique<LoggingServices>(log);
+  else services = std::make_unique<eng::SdlServices>(&log);
+  runtime = std::make_unique<eng::Runtime>(input, *store, *audio, *resources, *services, registry, log);
+  runtime->setSceneProvider(eng::sceneProvider(*library));
+}
+
+std::string defaultStorePath(eng::Log& log) {
+  char* folder = SDL_GetPrefPath("Dreamhop", "dreamhop");
+  if (folder == nullptr) {
+    log.error(std::string("no user data folder (") + SDL_GetError() + "); progress is kept in memory only");
+    return {};
+  }
+  std::string path = std::string(folder) + "progress.store";
+  SDL_free(folder);
+  return path;
+}
+
+int runGame(const Options& options) {
+  GameParts parts;
+  parts.log.setQuiet(options.headless || options.checkData);
+  if (options.headless) {
+    // No window and no sound device; an explicit SDL_VIDEODRIVER still wins.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  parts.buildData(options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir);
+  if (options.checkData) return checkData(parts);
+
+  std::optional<eng::Recording> replay;
+  if (!loadReplay(options, parts.log, replay)) return 1;
+  std::unique_ptr<eng::Store> store = openStore(options, replay, parts.log);
+  if (!store) return 1;
+  parts.buildRuntime(std::move(store), options.headless);
+  eng::Runtime& runtime = *parts.runtime;
+  runtime.screen() = eng::Screen{options.width, options.height};
+
+  const std::uint32_t seed = options.seed.value_or(replay ? replay->seed : 1u);
+  const int startScene = options.scene.value_or(replay ? replay->scene : 0);
+  runtime.random().reseed(seed);
+
+  // What a recording of this run starts from: taken before the first frame step.
+  eng::Recording header;
+  header.seed = seed;
+  header.scene = startScene;
+  header.store = parts.store->values();
+
+  std::string error;
+  if (!runtime.loadSceneNow(startScene, error)) {
+    parts.log.error("cannot start scene " + std::to_string(startScene) + ": " + error);
+    return 1;
+  }
+
+  std::optional<eng::ReplaySource> replaySource;
+  if (replay) replaySource.emplace(std::move(replay->frames));
+  int status = 0;
+  if (options.headless) {
+    NoInput none;
+    eng::InputSource& source = replaySource ? static_cast<eng::InputSource&>(*replaySource) : none;
+    HeadlessLimits limits;
+    limits.maxFrames = options.frames;
+    limits.replay = replaySource ? &*replaySource : nullptr;
+    if (!options.recordPath.empty()) limits.record = &header.frames;
+    const HeadlessResult result = runHeadless(runtime, source, limits);
+    if (result.end == HeadlessEnd::SceneFailed) {
+      parts.log.info("the run ends at scene " + std::to_string(*runtime.failedScene()) + ", which could not load");
+    }
+    if (!options.recordPath.empty() && !eng::writeRecording(header, options.recordPath, error)) {
+      parts.log.error(error);
+      status = 1;
+    }
+    if (!options.screenshotPath.empty() &&
+        !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error)) {
+      parts.log.error("--screenshot: " + error);
+      status = 1;
+    }
+  } else {
+    WindowConfig config;
+    config.width = options.width;
+    config.height = options.height;
+    config.screenshotPath = options.screenshotPath;
+    config.recordPath = options.recordPath;
+    config.maxFrames = options.frames.value_or(-1);
+    status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header);
+  }
+
+  if (!options.statePath.empty() && !writeEndState(runtime, options.statePath, error)) {
+    parts.log.error(error);
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// Builds the parts of a run in the order they depend on each other (log, classes, input,
+// store, audio, assets, services, runtime, scenes) and runs it, windowed or headless.
+#include <memory>
+#include <string>
+
+#include "engine/core/class_registry.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+
+namespace eng {
+class Store;
+class AudioSystem;
+class FileResources;
+class Services;
+class SceneLibrary;
+class Runtime;
+}  // namespace eng
+
+namespace app {
+
+struct Options;
+
+struct GameParts {
+  GameParts();
+  ~GameParts();
+  // Fills the class registry with the engine's components and the game's behaviours, and
+  // makes the assets and the scene library of `dataDir`.
+  void buildData(const std::string& dataDir);
+  // The rest: audio, services and the runtime with its scene provider, around `store`.
+  void buildRuntime(std::unique_ptr<eng::Store> store, bool headless);
+
+  eng::Log log;
+  eng::ClassRegistry registry;
+  eng::Input input;
+  std::unique_ptr<eng::FileResources> resources;
+  std::unique_ptr<eng::SceneLibrary> library;
+  std::unique_ptr<eng::Store> store;
+  std::unique_ptr<eng::AudioSystem> audio;
+  std::unique_ptr<eng::Services> services;
+  std::unique_ptr<eng::Runtime> runtime;  // declared last: it goes first
+};
+
+// progress.store in the user's data folder, or empty (with an error logged) when the
+// system has none.
+std::string defaultStorePath(eng::Log& log);
+
+// The whole run for parsed options; returns the process exit status.
+int runGame(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,164 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kMaxStepsPerFrame = 4;
+
+struct SdlVideo {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+  ~SdlVideo() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+void fail(const char* what) { std::fprintf(stderr, "dreamhop: %s: %s\n", what, SDL_GetError()); }
+
+void updateScreen(SDL_Renderer* renderer, eng::Runtime& runtime) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) runtime.screen() = eng::Screen{w, h};
+}
+
+void toggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
+              const eng::Recording& recordingHeader) {
+  SdlVideo video;
+  if (!video.ok) {
+    fail("cannot start the video system");
+    return 1;
+  }
+  const bool vsync = SDL_getenv("DREAMHOP_NO_VSYNC") == nullptr;
+  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+      "Dreamhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, windowFlags));
+  if (!window) {
+    fail("cannot open the window");
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 320, 180);
+  std::unique_ptr<SDL_Renderer, RendererDeleter> sdl(SDL_CreateRenderer(
+      window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (!sdl) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!sdl) {
+    fail("cannot make a renderer for the window");
+    return 1;
+  }
+
+  int status = 0;
+  {
+    eng::Renderer renderer(sdl.get(), &runtime.log());
+    eng::SdlInputSource devices(window.get(), sdl.get());
+    eng::InputSource& source = replay != nullptr ? *replay : devices;
+    eng::Recording recording = recordingHeader;
+    recording.frames.clear();
+    const bool recording_on = !config.recordPath.empty();
+
+    const double step = eng::Time::kFrameSeconds;
+    double accumulator = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 lastRender = 0;
+    long frames = 0;
+    bool running = true;
+    updateScreen(sdl.get(), runtime);
+
+    while (running) {
+      if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) break;
+      devices.pollEvents();  // also while replaying: closing the window still quits
+      if (devices.quitRequested()) break;
+      if (devices.takeFullscreenToggle()) toggleFullscreen(window.get());
+      updateScreen(sdl.get(), runtime);
+
+      const Uint64 now = SDL_GetPerformanceCounter();
+      accumulator += seconds(now - last);
+      last = now;
+      int steps = 0;
+      while (accumulator >= step && steps < kMaxStepsPerFrame) {
+        const eng::InputFrame frame = source.next();
+        if (recording_on) recording.frames.push_back(frame);
+        runtime.input().beginStep(frame);
+        runtime.step();
+        accumulator -= step;
+        ++steps;
+        ++frames;
+        if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) {
+          running = false;
+          break;
+        }
+      }
+      // Too slow to keep up: let the game slow down instead of piling up steps.
+      if (steps == kMaxStepsPerFrame && accumulator > step) accumulator = step;
+      if (!running) break;
+
+      // The game's target frame rate caps how often a frame is drawn (steps stay at 60 Hz).
+      const int target = runtime.time().targetFrameRate();
+      const double renderInterval = target > 0 ? 1.0 / target : 0.0;
+      const Uint64 beforeRender = SDL_GetPerformanceCounter();
+      if (lastRender == 0 || seconds(beforeRender - lastRender) >= renderInterval - 0.002) {
+        renderer.draw(runtime.scene(), runtime.screen());
+        SDL_RenderPresent(sdl.get());
+        lastRender = beforeRender;
+      }
+      // Without working vsync, sleep until the next step is due rather than spin.
+      const double presentTook = seconds(SDL_GetPerformanceCounter() - beforeRender);
+      if (!vsync || presentTook < 0.001) {
+        const double wait = step - (accumulator + seconds(SDL_GetPerformanceCounter() - last));
+        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      }
+    }
+
+    if (runtime.failedScene()) {
+      std::fprintf(stderr, "dreamhop: scene %d could not be loaded (%s); the game stops\n", *runtime.failedScene(),
+                   runtime.failedSceneError().c_str());
+      status = 1;
+    }
+    if (!config.screenshotPath.empty()) {
+      // The last frame, drawn once more so that it shows the state after the last step.
+      updateScreen(sdl.get(), runtime);
+      renderer.draw(runtime.scene(), runtime.screen());
+      std::string error;
+      if (!eng::saveRendererFrame(sdl.get(), config.screenshotPath, error)) {
+        std::fprintf(stderr, "dreamhop: --screenshot: %s\n", error.c_str());
+        status = 1;
+      }
+      SDL_RenderPresent(sdl.get());
+    }
+    if (recording_on) {
+      std::string error;
+      if (!eng::writeRecording(recording, config.recordPath, error)) {
+        std::fprintf(stderr, "dreamhop: --record: %s\n", error.c_str());
+        status = 1;
+      }
+    }
+  }
+  return status;
+}
+
+}  // namespace app

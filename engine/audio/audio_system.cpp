@@ -1,0 +1,152 @@
+#include "engine/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+
+#include "engine/audio/sound_asset.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kChannels = 16;
+
+// SDL_mixer has one output per process; audio systems share it. The first one decides
+// whether it is the real device or the dummy driver.
+struct MixerSession {
+  int users = 0;
+  bool open = false;
+  bool dummy = false;
+};
+MixerSession& session() {
+  static MixerSession s;
+  return s;
+}
+
+bool openMixer() {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  Mix_AllocateChannels(kChannels);
+  return true;
+}
+
+// Brings up the audio subsystem on the named driver (null: SDL's choice, which honours
+// the SDL_AUDIODRIVER environment variable).
+bool initAudio(const char* driver) {
+  // Override: an SDL_AUDIODRIVER in the environment must not bring back a real device.
+  if (driver != nullptr) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (driver != nullptr) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return ok;
+}
+
+void logLine(Log* log, const std::string& line) {
+  if (log != nullptr) log->info(line);
+}
+
+}  // namespace
+
+struct AudioSystem::Impl {
+  Log* log = nullptr;
+  bool joined = false;
+  std::map<std::string, Mix_Chunk*> chunks;
+  std::map<std::string, Mix_Music*> music;
+  std::set<std::string> failed;  // reported once each
+};
+
+AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()) {
+  impl_->log = log;
+  MixerSession& s = session();
+  if (s.users++ > 0) {
+    impl_->joined = s.open;
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (!silent) {
+    if (initAudio(nullptr)) {
+      if (openMixer()) {
+        s.open = true;
+        s.dummy = false;
+      } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
+    }
+    if (!s.open) logLine(log, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+  }
+  if (!s.open) {
+    if (initAudio("dummy") && openMixer()) {
+      s.open = true;
+      s.dummy = true;
+    } else {
+      logLine(log, std::string("audio: even the silent driver failed (") + SDL_GetError() + "); sounds are not decoded");
+    }
+  }
+  impl_->joined = s.open;
+}
+
+AudioSystem::~AudioSystem() {
+  for (auto& [path, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
+  for (auto& [path, mus] : impl_->music) Mix_FreeMusic(mus);  // halts it when it plays
+  MixerSession& s = session();
+  if (--s.users > 0) return;
+  if (s.open) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  Mix_Quit();
+  s = MixerSession{};
+}
+
+bool AudioSystem::silent() const { return !session().open || session().dummy; }
+
+void AudioSystem::playOnce(const SoundRef& clip, float volume) {
+  if (!clip) return;
+  played_.push_back(clip->path);
+  if (!impl_->joined) return;
+  auto it = impl_->chunks.find(clip->path);
+  if (it == impl_->chunks.end()) {
+    Mix_Chunk* chunk = Mix_LoadWAV(clip->fullPath.c_str());
+    if (chunk == nullptr) {
+      if (impl_->failed.insert(clip->path).second)
+        logLine(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
+      return;
+    }
+    it = impl_->chunks.emplace(clip->path, chunk).first;
+  }
+  const int channel = Mix_PlayChannel(-1, it->second, 0);
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+}
+
+void AudioSystem::playMusic(const SoundRef& clip, float volume) {
+  if (!clip) {
+    if (impl_->joined) Mix_HaltMusic();
+    return;
+  }
+  played_.push_back(clip->path);
+  if (!impl_->joined) return;
+  auto it = impl_->music.find(clip->path);
+  if (it == impl_->music.end()) {
+    Mix_Music* mus = Mix_LoadMUS(clip->fullPath.c_str());
+    if (mus == nullptr) {
+      if (impl_->failed.insert(clip->path).second)
+        logLine(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
+      return;
+    }
+    it = impl_->music.emplace(clip->path, mus).first;
+  }
+  Mix_VolumeMusic(static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+  Mix_PlayMusic(it->second, -1);
+}
+
+bool AudioSystem::musicPlaying() const { return impl_->joined && Mix_PlayingMusic() != 0; }
+
+bool AudioSystem::decoded(const std::string& path) const {
+  return impl_->chunks.count(path) != 0 || impl_->music.count(path) != 0;
+}
+
+}  // namespace eng

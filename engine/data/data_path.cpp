@@ -1,0 +1,114 @@
+#include "engine/data/data_path.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+std::vector<std::string_view> splitParts(std::string_view path) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t slash = path.find('/', start);
+    const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+    parts.push_back(path.substr(start, end - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return parts;
+}
+
+bool hasControlCharacter(std::string_view path) {
+  for (const char c : path) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string checkDataPath(std::string_view path) {
+  if (path.empty()) return "is empty";
+  if (hasControlCharacter(path)) return "has a control character";
+  if (path.find('\\') != std::string_view::npos) return "uses '\\'; write paths with '/'";
+  if (path.front() == '/' || (path.size() > 1 && path[1] == ':')) return "is absolute; write it relative to the data folder";
+  for (const std::string_view part : splitParts(path)) {
+    if (part.empty()) return "has an empty part (\"//\" or a trailing '/')";
+    if (part == "..") return "has a \"..\" part; paths must stay inside the data folder";
+    if (part == ".") return "has a \".\" part";
+  }
+  return {};
+}
+
+bool resolveRelativeTo(std::string_view fromFile, std::string_view path, std::string& out) {
+  if (path.empty() || hasControlCharacter(path) || path.find('\\') != std::string_view::npos) return false;
+  if (path.front() == '/' || (path.size() > 1 && path[1] == ':')) return false;
+  std::vector<std::string_view> parts;
+  const std::string base = parentOf(fromFile);
+  if (!base.empty()) {
+    for (const std::string_view p : splitParts(base)) parts.push_back(p);
+  }
+  // `parts` views into `base`, which lives until the end of this function.
+  for (const std::string_view part : splitParts(path)) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (parts.empty()) return false;  // above the data folder
+      parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  if (parts.empty()) return false;
+  std::string joined;
+  for (const std::string_view p : parts) {
+    if (!joined.empty()) joined += '/';
+    joined += p;
+  }
+  out = std::move(joined);
+  return true;
+}
+
+std::string parentOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
+}
+
+std::string defaultDataDir() {
+#ifdef DREAMHOP_DATA_DIR
+  return DREAMHOP_DATA_DIR;
+#else
+  return "data";
+#endif
+}
+
+std::string fullPath(const std::string& dataDir, std::string_view path) {
+  if (dataDir.empty()) return std::string(path);
+  std::string out = dataDir;
+  if (out.back() != '/') out += '/';
+  out += path;
+  return out;
+}
+
+std::string readFile(const std::string& fullPath, std::string& out, std::size_t maxBytes) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fullPath, ec)) return "no such file";
+  const auto size = std::filesystem::file_size(fullPath, ec);
+  if (ec) return "cannot read its size";
+  if (size > maxBytes) return "is too large (" + std::to_string(size) + " bytes)";
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return "cannot be opened";
+  out.assign(static_cast<std::size_t>(size), '\0');
+  in.read(out.data(), static_cast<std::streamsize>(size));
+  if (static_cast<std::uintmax_t>(in.gcount()) != size) return "cannot be read";
+  return {};
+}
+
+bool isRegularFile(const std::string& fullPath) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(fullPath, ec);
+}
+
+}  // namespace eng

@@ -1,0 +1,290 @@
+// Contact events: recorded while Box2D works (inside Step, or while fixtures and bodies go),
+// plus the pairs that Box2D never reports, then dispatched to components in a fixed order.
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/component_state.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int bucketOf(ContactKind kind, ContactPhase phase) {
+  return static_cast<int>(kind) * 3 + static_cast<int>(phase);
+}
+
+ContactKind currentKind(const b2Fixture* a, const b2Fixture* b) {
+  return a->IsSensor() || b->IsSensor() ? ContactKind::Trigger : ContactKind::Collision;
+}
+
+class CollectFixtures : public b2QueryCallback {
+ public:
+  explicit CollectFixtures(std::vector<b2Fixture*>& out) : out_(out) {}
+  bool ReportFixture(b2Fixture* f) override {
+    out_.push_back(f);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& out_;
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::record(ContactPhase phase, ContactKind kind, Collider2D& a, Collider2D& b) {
+  PhysicsObject* ra = a.impl().record;
+  PhysicsObject* rb = b.impl().record;
+  queued[bucketOf(kind, phase)].push_back(ContactEvent{ra, rb, PairKey(&a, &b), serial++});
+  ++ra->pendingEvents;
+  ++rb->pendingEvents;
+}
+
+ContactKind PhysicsWorld::Impl::kindOf(const b2Fixture* a, const b2Fixture* b) const {
+  if (!switchedPairs.empty()) {
+    const auto it = switchedPairs.find(PairKey(colliderOf(a), colliderOf(b)));
+    if (it != switchedPairs.end()) return it->second;
+  }
+  return currentKind(a, b);
+}
+
+void PhysicsWorld::Impl::rememberKinds(Collider2D& collider) {
+  b2Fixture* f = collider.impl().fixture;
+  for (b2ContactEdge* e = f->GetBody()->GetContactList(); e != nullptr; e = e->next) {
+    const b2Contact* c = e->contact;
+    if (!c->IsTouching() || (c->GetFixtureA() != f && c->GetFixtureB() != f)) continue;
+    switchedPairs.try_emplace(PairKey(colliderOf(c->GetFixtureA()), colliderOf(c->GetFixtureB())),
+                              currentKind(c->GetFixtureA(), c->GetFixtureB()));
+    // Box2D wakes only the switched fixture's body: what rests on it must fall through too.
+    e->other->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::Impl::wakeTouching(b2Body* body) {
+  for (b2ContactEdge* e = body->GetContactList(); e != nullptr; e = e->next) {
+    if (e->contact->IsTouching()) e->other->SetAwake(true);
+  }
+}
+
+void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  record(ContactPhase::Enter, currentKind(a, b), *colliderOf(a), *colliderOf(b));
+}
+
+void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  const ContactKind kind = kindOf(a, b);
+  if (!switchedPairs.empty()) switchedPairs.erase(PairKey(colliderOf(a), colliderOf(b)));
+  record(ContactPhase::Exit, kind, *colliderOf(a), *colliderOf(b));
+}
+
+bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return layersCollide(layerOfFixture(a), layerOfFixture(b));
+}
+
+void PhysicsWorld::Impl::collectStays() {
+  for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    b2Fixture* a = c->GetFixtureA();
+    b2Fixture* b = c->GetFixtureB();
+    record(ContactPhase::Stay, kindOf(a, b), *colliderOf(a), *colliderOf(b));
+  }
+}
+
+// --- Pairs of non-dynamic bodies.
+
+void PhysicsWorld::Impl::queueManual(PhysicsObject& r, bool displaced) {
+  if (!r.queued) {
+    r.queued = true;
+    manualQueue.push_back(&r);
+  }
+  r.displaced = r.displaced || displaced;
+  manualDirty = true;
+}
+
+bool PhysicsWorld::Impl::manualStillTouching(const ManualPair& p) const {
+  const b2Fixture* fa = p.a->impl().fixture;
+  const b2Fixture* fb = p.b->impl().fixture;
+  if (fa == nullptr || fb == nullptr) return false;
+  const b2Body* ba = fa->GetBody();
+  const b2Body* bb = fb->GetBody();
+  if (!ba->IsEnabled() || !bb->IsEnabled()) return false;
+  if (ba->GetType() == b2_dynamicBody || bb->GetType() == b2_dynamicBody) return false;
+  if (!layersCollide(layerOfFixture(fa), layerOfFixture(fb))) return false;
+  return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, ba->GetTransform(), bb->GetTransform());
+}
+
+void PhysicsWorld::Impl::endManualPairs(const Collider2D* collider) {
+  bool any = false;
+  for (ManualPair& p : manualPairs) {
+    if (!p.alive || (p.a != collider && p.b != collider)) continue;
+    p.alive = false;
+    any = true;
+    manualKeys.erase(PairKey(p.a, p.b));
+    record(ContactPhase::Exit, p.kind, *p.a, *p.b);
+  }
+  if (any) std::erase_if(manualPairs, [](const ManualPair& p) { return !p.alive; });
+}
+
+void PhysicsWorld::Impl::endManualPairs(const PhysicsObject& r) {
+  if (manualPairs.empty()) return;
+  for (const Collider2D* c : r.colliders) endManualPairs(c);
+}
+
+void PhysicsWorld::Impl::updateManualPairs(bool withStays) {
+  if (manualDirty) {
+    manualDirty = false;
+    // Pairs already touching: still touching?
+    bool anyEnded = false;
+    for (ManualPair& p : manualPairs) {
+      if (manualStillTouching(p)) continue;
+      p.alive = false;
+      anyEnded = true;
+      manualKeys.erase(PairKey(p.a, p.b));
+      record(ContactPhase::Exit, p.kind, *p.a, *p.b);
+    }
+    if (anyEnded) std::erase_if(manualPairs, [](const ManualPair& p) { return !p.alive; });
+
+    // New pairs: only the fixtures of non-dynamic bodies that moved (or appeared) are looked up.
+    std::vector<PhysicsObject*> queue;
+    queue.swap(manualQueue);
+    for (PhysicsObject* r : queue) {
+      r->queued = false;
+      const bool displaced = r->displaced;
+      r->displaced = false;
+      b2Body* body = r->body;
+      if (body == nullptr || !body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
+      const bool isStatic = body->GetType() == b2_staticBody;
+      for (Collider2D* c : r->colliders) {
+        b2Fixture* f = c->impl().fixture;
+        queryScratch.clear();
+        CollectFixtures collect(queryScratch);
+        world.QueryAABB(&collect, f->GetAABB(0));
+        for (b2Fixture* g : queryScratch) {
+          b2Body* other = g->GetBody();
+          // Box2D reports every pair with a dynamic body itself.
+          if (other == body || other->GetType() == b2_dynamicBody) continue;
+          // Static things meet each other only when one of them was moved.
+          if (isStatic && !displaced && other->GetType() == b2_staticBody) continue;
+          if (!layersCollide(layerOfFixture(f), layerOfFixture(g))) continue;
+          Collider2D* cg = colliderOf(g);
+          const PairKey key(c, cg);
+          if (manualKeys.contains(key)) continue;
+          if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) {
+            continue;
+          }
+          const ContactKind kind = currentKind(f, g);
+          manualKeys.insert(key);
+          manualPairs.push_back(ManualPair{c, cg, kind});
+          record(ContactPhase::Enter, kind, *c, *cg);
+        }
+      }
+    }
+    queue.clear();
+    if (manualQueue.empty()) manualQueue.swap(queue);  // keeps the capacity
+  }
+  if (withStays) {
+    for (const ManualPair& p : manualPairs) record(ContactPhase::Stay, p.kind, *p.a, *p.b);
+  }
+}
+
+// --- Dispatch.
+
+void PhysicsWorld::Impl::cancelExitThenEnter(std::vector<ContactEvent>& exits, std::vector<ContactEvent>& enters) {
+  if (exits.empty() || enters.empty()) return;
+  // A pair that ended and began again since the last dispatch is still touching: the two
+  // cancel out (enter-then-exit of a short touch stays, and is dispatched in that order).
+  std::unordered_map<PairKey, std::size_t, PairKeyHash> lastExit;
+  std::size_t i = 0, j = 0;
+  while (i < exits.size() || j < enters.size()) {
+    if (j >= enters.size() || (i < exits.size() && exits[i].serial < enters[j].serial)) {
+      lastExit[exits[i].key] = i;
+      ++i;
+      continue;
+    }
+    const auto it = lastExit.find(enters[j].key);
+    if (it != lastExit.end()) {
+      exits[it->second].cancelled = true;
+      enters[j].cancelled = true;
+      lastExit.erase(it);
+    }
+    ++j;
+  }
+}
+
+void PhysicsWorld::Impl::deliver(PhysicsObject& self, PhysicsObject& other, ContactPhase phase, ContactKind kind) {
+  GameObject& o = *self.object;
+  if (o.isRemoved() || !o.activeInHierarchy()) return;
+  GameObject& with = *other.object;
+  const std::vector<Component*>& receivers = self.receivers();
+  for (std::size_t i = 0; i < receivers.size(); ++i) {
+    Component* c = receivers[i];
+    if (!c->enabled() || !c->started()) continue;
+    try {
+      if (kind == ContactKind::Collision) {
+        if (phase == ContactPhase::Enter) c->onCollisionEnter(with);
+        else if (phase == ContactPhase::Stay) c->onCollisionStay(with);
+        else c->onCollisionExit(with);
+      } else {
+        if (phase == ContactPhase::Enter) c->onTriggerEnter(with);
+        else if (phase == ContactPhase::Stay) c->onTriggerStay(with);
+        else c->onTriggerExit(with);
+      }
+    } catch (const std::exception& e) {
+      scene.runtime().log().error("contact callback on \"" + o.name() + "\" failed: " + e.what());
+    }
+  }
+}
+
+void PhysicsWorld::Impl::dispatch() {
+  if (inDispatch) return;
+  // Displacements since the last step (all of them while paused) meet things here too.
+  updateManualPairs(false);
+  inDispatch = true;
+  // A snapshot: callbacks may switch triggers, move, hide or create objects; what that
+  // causes is recorded for the next dispatch.
+  for (std::size_t b = 0; b < queued.size(); ++b) {
+    dispatching[b].clear();
+    std::swap(dispatching[b], queued[b]);
+  }
+  for (const ContactKind kind : {ContactKind::Collision, ContactKind::Trigger}) {
+    cancelExitThenEnter(dispatching[bucketOf(kind, ContactPhase::Exit)],
+                        dispatching[bucketOf(kind, ContactPhase::Enter)]);
+  }
+  // Buckets in order: collision enter, stay, exit, then trigger enter, stay, exit. Enters
+  // come before exits so that a touch that began and ended within one step ends last.
+  for (std::size_t b = 0; b < dispatching.size(); ++b) {
+    const auto kind = static_cast<ContactKind>(b / 3);
+    const auto phase = static_cast<ContactPhase>(b % 3);
+    for (const ContactEvent& e : dispatching[b]) {
+      if (e.cancelled) continue;
+      deliver(*e.a, *e.b, phase, kind);
+      deliver(*e.b, *e.a, phase, kind);
+    }
+  }
+  for (auto& bucket : dispatching) {
+    for (const ContactEvent& e : bucket) {
+      --e.a->pendingEvents;
+      --e.b->pendingEvents;
+    }
+    bucket.clear();
+  }
+  inDispatch = false;
+  freeRetired();
+}
+
+void PhysicsWorld::Impl::freeRetired() {
+  if (retired.empty()) return;
+  std::vector<std::unique_ptr<PhysicsObject>> done;
+  for (auto& r : retired) {
+    if (r->pendingEvents <= 0) done.push_back(std::move(r));
+  }
+  std::erase_if(retired, [](const auto& r) { return r == nullptr; });
+  done.clear();  // may free the removed objects themselves
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+// Private to engine/physics: what the world keeps per scene object that has physics
+// components (its body, its fixtures, what it last looked like, who hears its contacts).
+#include <cstddef>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+class Component;
+class GameObject;
+class Rigidbody2D;
+class Collider2D;
+
+// The linear part of the object's world transform seen from its body (the body's own
+// rotation taken out): scale and mirroring, which reshape the fixtures, not the body.
+struct ShapeFrame {
+  float a = 1, b = 0, c = 0, d = 1;  // [a c; b d]
+  bool operator==(const ShapeFrame&) const = default;
+  Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
+  float xScale() const { return std::sqrt(a * a + b * b); }
+  float yScale() const { return std::sqrt(c * c + d * d); }
+};
+
+struct PhysicsObject {
+  explicit PhysicsObject(GameObject& o);
+
+  GameObject* object;
+  std::weak_ptr<GameObject> weak;
+  // Holds a removed object while contact events that name it are still to be dispatched.
+  std::shared_ptr<GameObject> keepAlive;
+
+  // The object's physics components (Rigidbody2D, colliders); the first one is the one
+  // registered as the object's transform listener.
+  std::vector<Component*> members;
+  bool rigidbodyDeclared = false;       // a Rigidbody2D is on the object (started or not)
+  Rigidbody2D* rigidbody = nullptr;     // set once the Rigidbody2D made its body
+  std::vector<Collider2D*> waiting;     // colliders waiting for that body
+  std::vector<Collider2D*> colliders;   // colliders with a fixture on `body`
+  b2Body* body = nullptr;
+  bool ownsStaticBody = false;          // `body` is the object's own static body
+
+  // What the object looked like when the body was last brought in line with it.
+  int layer = 0;
+  bool active = true;
+  ShapeFrame frame;
+  b2Vec2 syncedPosition{0, 0};  // the body's pose when it and the object last agreed
+  float syncedAngle = 0;
+
+  // Queued for the search of contacts that Box2D does not report (neither body dynamic).
+  bool queued = false;
+  bool displaced = false;  // moved by displacement (not only created or refiltered)
+  bool inMovingList = false;
+
+  int pendingEvents = 0;  // queued contact events that name this object
+
+  // The components that hear contacts: all but the physics components themselves.
+  const std::vector<Component*>& receivers();
+
+ private:
+  std::vector<Component*> receivers_;
+  std::size_t seenComponents_ = static_cast<std::size_t>(-1);
+};
+
+inline Collider2D* colliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+// The world's own contact filter decides by layer (32 of them, more than Box2D's 16
+// category bits), so a fixture's category field holds its object's layer index.
+inline int layerOfFixture(const b2Fixture* f) { return f->GetFilterData().categoryBits; }
+
+}  // namespace eng

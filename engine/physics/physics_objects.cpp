@@ -1,0 +1,343 @@
+// Object records: which body an object's colliders live on, and keeping body and object in
+// line both ways (displacement into the body, simulation into the object).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/component_state.h"
+
+namespace eng {
+
+namespace {
+
+int clampLayer(int layer) { return layer >= 0 && layer < kMaxLayers ? layer : 0; }
+
+// Rounding noise from the body's rotation would otherwise reshape fixtures on every turn.
+float snapUnit(float v) {
+  for (const float target : {0.0f, 1.0f, -1.0f}) {
+    if (std::fabs(v - target) < 1e-5f) return target;
+  }
+  return v;
+}
+
+b2Vec2 positionOf(const GameObject& o) {
+  const Vec3 p = o.position();
+  return {p.x, p.y};
+}
+float angleOf(const GameObject& o) { return o.eulerAngles().z * kDegToRad; }
+
+ShapeFrame frameOf(const GameObject& o, float bodyAngle) {
+  const Affine2 m = o.worldMatrix();
+  const float c = std::cos(bodyAngle), s = std::sin(bodyAngle);
+  return {snapUnit(c * m.a + s * m.b), snapUnit(-s * m.a + c * m.b), snapUnit(c * m.c + s * m.d),
+          snapUnit(-s * m.c + c * m.d)};
+}
+
+// Smallest half extent or radius: Box2D cannot build thinner shapes.
+constexpr float kMinExtent = 0.005f;
+
+// The collider's shape in its body's frame.
+const b2Shape& shapeOf(const Collider2D& collider, const ShapeFrame& frame, b2PolygonShape& polygon,
+                       b2CircleShape& circle) {
+  const Vec2 center = frame.apply(collider.offset);
+  if (const auto* circleCollider = dynamic_cast<const CircleCollider2D*>(&collider)) {
+    circle.m_p.Set(center.x, center.y);
+    circle.m_radius =
+        std::max(kMinExtent, std::fabs(circleCollider->radius) * std::max(frame.xScale(), frame.yScale()));
+    return circle;
+  }
+  Vec2 size{1, 1};
+  if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) size = box->size;
+  const float hx = std::max(kMinExtent, std::fabs(size.x) * frame.xScale() * 0.5f);
+  const float hy = std::max(kMinExtent, std::fabs(size.y) * frame.yScale() * 0.5f);
+  // A frame that still turns (a parent turned and scaled unevenly) turns the box with it.
+  const float angle = std::fabs(frame.b) > 1e-5f ? std::atan2(frame.b, frame.a) : 0.0f;
+  polygon.SetAsBox(hx, hy, b2Vec2(center.x, center.y), angle);
+  return polygon;
+}
+
+bool sameShape(const b2Shape& a, const b2Shape& b) {
+  if (a.GetType() != b.GetType()) return false;
+  if (a.GetType() == b2Shape::e_circle) {
+    const auto& x = static_cast<const b2CircleShape&>(a);
+    const auto& y = static_cast<const b2CircleShape&>(b);
+    return x.m_p == y.m_p && x.m_radius == y.m_radius;
+  }
+  const auto& x = static_cast<const b2PolygonShape&>(a);
+  const auto& y = static_cast<const b2PolygonShape&>(b);
+  if (x.m_count != y.m_count) return false;
+  for (int i = 0; i < x.m_count; ++i) {
+    if (!(x.m_vertices[i] == y.m_vertices[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+b2BodyType toBox2D(BodyType type) {
+  switch (type) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
+
+PhysicsObject::PhysicsObject(GameObject& o) : object(&o), weak(o.weak_from_this()) {}
+
+const std::vector<Component*>& PhysicsObject::receivers() {
+  const auto& all = object->components();
+  if (all.size() != seenComponents_) {
+    receivers_.clear();
+    for (const auto& c : all) {
+      if (dynamic_cast<Rigidbody2D*>(c.get()) == nullptr && dynamic_cast<Collider2D*>(c.get()) == nullptr) {
+        receivers_.push_back(c.get());
+      }
+    }
+    seenComponents_ = all.size();
+  }
+  return receivers_;
+}
+
+PhysicsObject& PhysicsWorld::Impl::join(GameObject& object, Component& member) {
+  auto [it, inserted] = records.try_emplace(&object);
+  if (inserted) {
+    it->second = std::make_unique<PhysicsObject>(object);
+    PhysicsObject& r = *it->second;
+    r.rigidbodyDeclared = object.get<Rigidbody2D>() != nullptr;
+    r.layer = clampLayer(object.layer());
+    r.active = object.activeInHierarchy();
+    ordered.push_back(&r);
+  }
+  PhysicsObject& r = *it->second;
+  // One listener per object: it brings the body and every fixture in line at once.
+  if (r.members.empty()) object.addTransformListener(&member);
+  r.members.push_back(&member);
+  return r;
+}
+
+void PhysicsWorld::Impl::leave(PhysicsObject& r, Component& member) {
+  const auto it = std::find(r.members.begin(), r.members.end(), &member);
+  if (it == r.members.end()) return;
+  const bool wasListener = it == r.members.begin();
+  r.members.erase(it);
+  if (wasListener) {
+    r.object->removeTransformListener(&member);
+    if (!r.members.empty()) r.object->addTransformListener(r.members.front());
+  }
+  if (!r.members.empty()) return;
+
+  destroyBody(r);
+  setMoving(r, false);
+  if (r.queued) manualQueue.erase(std::remove(manualQueue.begin(), manualQueue.end(), &r), manualQueue.end());
+  ordered.erase(std::remove(ordered.begin(), ordered.end(), &r), ordered.end());
+  auto node = records.extract(r.object);
+  if (node.empty()) return;
+  if (r.pendingEvents > 0) {
+    // Exits (and enters) that name this object are still to come: the other side gets
+    // a valid reference to it.
+    r.keepAlive = r.weak.lock();
+    retired.push_back(std::move(node.mapped()));
+  }
+}
+
+void PhysicsWorld::Impl::createStaticBody(PhysicsObject& r) {
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  def.position = positionOf(*r.object);
+  def.angle = angleOf(*r.object);
+  def.enabled = r.active;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&r);
+  r.body = world.CreateBody(&def);
+  r.ownsStaticBody = true;
+  r.frame = frameOf(*r.object, def.angle);
+  r.syncedPosition = def.position;
+  r.syncedAngle = def.angle;
+}
+
+void PhysicsWorld::Impl::destroyBody(PhysicsObject& r) {
+  if (r.body == nullptr) return;
+  const std::vector<Collider2D*> attached = r.colliders;
+  for (Collider2D* c : attached) detach(*c);
+  world.DestroyBody(r.body);
+  r.body = nullptr;
+  r.ownsStaticBody = false;
+}
+
+void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
+  b2PolygonShape polygon;
+  b2CircleShape circle;
+  b2FixtureDef def;
+  def.shape = &shapeOf(collider, r.frame, polygon, circle);
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+  def.friction = std::max(0.0f, collider.friction);
+  def.restitution = std::max(0.0f, collider.bounciness);
+  def.density = std::max(0.0f, collider.density);
+  def.isSensor = collider.isTrigger();
+  def.filter.categoryBits = static_cast<std::uint16_t>(r.layer);
+  def.filter.maskBits = 0xFFFF;
+  def.filter.groupIndex = 0;
+  collider.impl().fixture = r.body->CreateFixture(&def);
+  ++fixturesOnLayer[r.layer];
+  r.colliders.push_back(&collider);
+  applyMass(r);
+  if (r.body->GetType() != b2_dynamicBody) queueManual(r, false);
+}
+
+void PhysicsWorld::Impl::detach(Collider2D& collider) {
+  Collider2D::Impl& ci = collider.impl();
+  PhysicsObject& r = *ci.record;
+  r.waiting.erase(std::remove(r.waiting.begin(), r.waiting.end(), &collider), r.waiting.end());
+  if (ci.fixture == nullptr) return;
+  endManualPairs(&collider);
+  // Box2D reports the end of every touching contact of the fixture here.
+  ci.fixture->GetBody()->DestroyFixture(ci.fixture);
+  ci.fixture = nullptr;
+  --fixturesOnLayer[r.layer];
+  r.colliders.erase(std::remove(r.colliders.begin(), r.colliders.end(), &collider), r.colliders.end());
+  applyMass(r);
+}
+
+void PhysicsWorld::Impl::applyMass(PhysicsObject& r) {
+  if (r.rigidbody == nullptr || r.body == nullptr || r.body->GetType() != b2_dynamicBody) return;
+  const Rigidbody2D::Impl& rb = r.rigidbody->impl();
+  // The set mass decides, not the fixtures' densities: spread it over the shapes' areas.
+  float area = 0, inertia = 0;
+  b2Vec2 center(0, 0);
+  for (const b2Fixture* f = r.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    b2MassData md;
+    f->GetShape()->ComputeMass(&md, 1.0f);
+    area += md.mass;
+    center += md.mass * md.center;
+    inertia += md.I;
+  }
+  b2MassData data;
+  data.mass = rb.mass > 0 ? rb.mass : kTinyMass;
+  if (area > 0) {
+    data.center = (1.0f / area) * center;
+    data.I = inertia * data.mass / area;
+  } else {
+    data.center.SetZero();
+    data.I = 0;
+  }
+  r.body->SetMassData(&data);
+}
+
+void PhysicsWorld::Impl::setMoving(PhysicsObject& r, bool isMoving) {
+  if (r.inMovingList == isMoving) return;
+  r.inMovingList = isMoving;
+  if (isMoving) moving.push_back(&r);
+  else moving.erase(std::remove(moving.begin(), moving.end(), &r), moving.end());
+}
+
+void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
+  GameObject& o = *r.object;
+  const int layer = clampLayer(o.layer());
+  if (layer != r.layer) {
+    const int count = static_cast<int>(r.colliders.size());
+    fixturesOnLayer[r.layer] -= count;
+    fixturesOnLayer[layer] += count;
+    r.layer = layer;
+    refilter(r);
+  }
+  const bool active = o.activeInHierarchy();
+  if (r.body == nullptr) {
+    r.active = active;
+    return;
+  }
+  if (!active && r.active) setEnabled(r, false);
+  const b2Vec2 p = positionOf(o);
+  const float angle = angleOf(o);
+  if (!(p == r.body->GetPosition()) || angle != r.body->GetAngle()) {
+    r.body->SetTransform(p, angle);
+    r.body->SetAwake(true);
+    r.syncedPosition = p;
+    r.syncedAngle = angle;
+    if (r.body->GetType() != b2_dynamicBody) {
+      wakeTouching(r.body);
+      queueManual(r, true);
+    }
+  }
+  const ShapeFrame frame = frameOf(o, angle);
+  if (!(frame == r.frame)) {
+    r.frame = frame;
+    reshape(r);
+  }
+  if (active && !r.active) setEnabled(r, true);
+}
+
+void PhysicsWorld::Impl::reshape(PhysicsObject& r) {
+  bool changed = false;
+  for (Collider2D* c : r.colliders) {
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    const b2Shape& wanted = shapeOf(*c, r.frame, polygon, circle);
+    b2Shape* current = c->impl().fixture->GetShape();
+    if (sameShape(*current, wanted)) continue;
+    // In place, so that contacts (and their enter) survive a turn of the object.
+    if (current->GetType() == b2Shape::e_circle) *static_cast<b2CircleShape*>(current) = circle;
+    else *static_cast<b2PolygonShape*>(current) = polygon;
+    changed = true;
+  }
+  if (!changed) return;
+  // Same pose again: refreshes the fixtures' boxes in the broadphase.
+  r.body->SetTransform(r.body->GetPosition(), r.body->GetAngle());
+  applyMass(r);
+  if (r.body->GetType() != b2_dynamicBody) {
+    wakeTouching(r.body);
+    queueManual(r, true);
+  }
+}
+
+void PhysicsWorld::Impl::setEnabled(PhysicsObject& r, bool enabled) {
+  r.active = enabled;
+  if (!enabled) endManualPairs(r);
+  // Disabling ends the body's touching contacts (Box2D reports each end here).
+  r.body->SetEnabled(enabled);
+  if (enabled) {
+    r.body->SetAwake(true);
+    queueManual(r, false);
+  }
+}
+
+void PhysicsWorld::Impl::refilter(PhysicsObject& r) {
+  for (Collider2D* c : r.colliders) {
+    b2Fixture* f = c->impl().fixture;
+    b2Filter filter = f->GetFilterData();
+    filter.categoryBits = static_cast<std::uint16_t>(r.layer);
+    f->SetFilterData(filter);  // refilters the fixture's contacts at the next step
+  }
+  queueManual(r, false);
+}
+
+void PhysicsWorld::Impl::syncToObjects() {
+  syncScratch.clear();
+  bool nested = false;
+  for (PhysicsObject* r : moving) {
+    const b2Body* b = r->body;
+    if (b == nullptr || !b->IsAwake() || !b->IsEnabled()) continue;
+    if (b->GetPosition() == r->syncedPosition && b->GetAngle() == r->syncedAngle) continue;
+    int depth = 0;
+    for (const GameObject* p = r->object->parent(); p != nullptr; p = p->parent()) ++depth;
+    nested = nested || depth > 0;
+    syncScratch.emplace_back(depth, r);
+  }
+  // Children first: a parent's new pose then carries its children's bodies along.
+  if (nested) {
+    std::stable_sort(syncScratch.begin(), syncScratch.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+  }
+  for (const auto& [depth, r] : syncScratch) {
+    b2Body* b = r->body;
+    const b2Vec2 p = b->GetPosition();
+    const float angle = b->GetAngle();
+    r->syncedPosition = p;
+    r->syncedAngle = angle;
+    r->object->setPoseFromPhysics({p.x, p.y}, angle / kDegToRad);
+    if (b->GetType() != b2_dynamicBody) queueManual(*r, true);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/gui_text.h"
+#include "engine/render/gui_texture.h"
+#include "engine/render/sprite_asset.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_cache.h"
+
+namespace eng {
+
+namespace {
+
+// Cells a tiled sprite is cut into along one axis: beyond this the texture repeats are
+// too small to see and the quad is drawn with fewer repeats.
+constexpr int kMaxCellsPerAxis = 256;
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+
+SDL_Color toSdl(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+
+Color multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The places in 0..1 where a texture coordinate running from `offset` to `offset + tiling`
+// crosses a whole number: every cell between two of them shows one piece of the texture.
+std::vector<float> cellBreaks(float tiling, float offset) {
+  std::vector<float> breaks{0.0f};
+  const double start = offset, end = static_cast<double>(offset) + tiling;
+  for (double k = std::floor(start) + 1; k < end - 1e-6 && breaks.size() < kMaxCellsPerAxis; k += 1)
+    breaks.push_back(static_cast<float>((k - start) / tiling));
+  breaks.push_back(1.0f);
+  return breaks;
+}
+
+template <class T>
+bool isComponent(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+
+struct DrawItem {
+  int order;
+  std::size_t sequence;
+  const Component* component;
+};
+
+void sortItems(std::vector<DrawItem>& items) {
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+}
+
+}  // namespace
+
+struct Renderer::View {
+  Screen screen;
+  Vec2 centre;
+  float ppu = 1;
+  Vec2 toScreen(Vec2 world) const {
+    return {screen.width * 0.5f + (world.x - centre.x) * ppu, screen.height * 0.5f - (world.y - centre.y) * ppu};
+  }
+};
+
+Renderer::Renderer(SDL_Renderer* renderer, Log* log, std::string fontPath)
+    : renderer_(renderer), log_(log), textures_(std::make_unique<TextureCache>(renderer, log)),
+      texts_(std::make_unique<TextCache>(renderer, std::move(fontPath), log)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Scene& scene, const Screen& screen) {
+  stats_ = {};
+  textures_->beginFrame();
+  texts_->beginFrame();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  View view;
+  view.screen = screen;
+  Color background = Camera{}.background;
+  const Camera* camera = nullptr;
+  if (GameObject* camObject = scene.findWithTag("MainCamera")) camera = camObject->get<Camera>();
+  if (camera != nullptr) {
+    view.centre = camera->object().position().xy();
+    view.ppu = camera->pixelsPerUnit(screen);
+    background = camera->background;
+  } else {
+    view.ppu = Camera{}.pixelsPerUnit(screen);
+    if (!warnedNoCamera_ && log_ != nullptr) log_->info("render: no camera tagged MainCamera; drawing around (0, 0)");
+    warnedNoCamera_ = true;
+  }
+  SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b), 255);
+  SDL_RenderClear(renderer_);
+
+  std::vector<DrawItem> sprites, gui;
+  std::size_t sequence = 0;
+  for (GameObject* object : scene.allObjects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& c : object->components()) {
+      ++sequence;
+      if (!c->enabled()) continue;
+      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) sprites.push_back({s->sortingOrder, sequence, s});
+      else if (const auto* t = dynamic_cast<const GuiTexture*>(c.get())) gui.push_back({t->sortingOrder, sequence, t});
+      else if (const auto* x = dynamic_cast<const GuiText*>(c.get())) gui.push_back({x->sortingOrder, sequence, x});
+    }
+  }
+  sortItems(sprites);
+  sortItems(gui);
+  for (const DrawItem& item : sprites) drawSprite(*static_cast<const SpriteRenderer*>(item.component), view);
+  for (const DrawItem& item : gui) {
+    if (isComponent<GuiTexture>(*item.component)) drawGuiTexture(*static_cast<const GuiTexture*>(item.component), screen);
+    else drawGuiText(*static_cast<const GuiText*>(item.component), screen);
+  }
+}
+
+void Renderer::drawSprite(const SpriteRenderer& sr, const View& view) {
+  if (!sr.visible || !sr.sprite) return;
+  const Color tint = multiply(sr.color, sr.material.color);
+  if (tint.a <= 0) return;
+  Vec2 size = sr.size;
+  if (size.x <= 0) size.x = sr.sprite->size.x;
+  if (size.y <= 0) size.y = sr.sprite->size.y;
+  if (size.x <= 0 || size.y <= 0) return;
+  const Affine2 m = sr.object().worldMatrix();
+
+  // Cull against the screen before anything is rasterised.
+  const Vec2 hw{size.x * 0.5f, size.y * 0.5f};
+  const Vec2 corners[4] = {view.toScreen(m.apply({-hw.x, hw.y})), view.toScreen(m.apply({hw.x, hw.y})),
+                           view.toScreen(m.apply({hw.x, -hw.y})), view.toScreen(m.apply({-hw.x, -hw.y}))};
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (const Vec2& p : corners) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
+  if (maxX < 0 || maxY < 0 || minX > view.screen.width || minY > view.screen.height) return;
+  if (maxX - minX < 0.01f && maxY - minY < 0.01f) return;
+
+  const Vec2 tiling{sr.tiling.x > 0 ? sr.tiling.x : 1.0f, sr.tiling.y > 0 ? sr.tiling.y : 1.0f};
+  // One repeat of the texture: its height on screen sets the raster size. The height is
+  // taken along the object's up axis, which a turn about the vertical axis leaves alone.
+  const float upLength = std::sqrt(m.c * m.c + m.d * m.d);
+  SDL_Texture* texture = textures_->get(*sr.sprite, size.y / tiling.y * upLength * view.ppu);
+  if (texture == nullptr) return;
+
+  const Vec2 offset = sr.material.mainTextureOffset;
+  const std::vector<float> us = cellBreaks(tiling.x, offset.x);
+  const std::vector<float> vs = cellBreaks(tiling.y, offset.y);
+  const SDL_Color colour = toSdl(tint);
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve((us.size() - 1) * (vs.size() - 1) * 4);
+  auto vertex = [&](float s, float r, float texU, float texV) {
+    const Vec2 p = view.toScreen(m.apply({-hw.x + s * size.x, -hw.y + r * size.y}));
+    vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, SDL_FPoint{texU, texV}});
+  };
+  for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
+    const float r0 = vs[j], r1 = vs[j + 1];
+    // Texture v runs upwards like world y, so the bottom edge of the texture is v = 0.
+    const float v0 = r0 * tiling.y + offset.y, v1 = r1 * tiling.y + offset.y;
+    const float vBase = std::floor((v0 + v1) * 0.5f);
+    for (std::size_t i = 0; i + 1 < us.size(); ++i) {
+      const float s0 = us[i], s1 = us[i + 1];
+      const float u0 = s0 * tiling.x + offset.x, u1 = s1 * tiling.x + offset.x;
+      const float uBase = std::floor((u0 + u1) * 0.5f);
+      const int first = static_cast<int>(vertices.size());
+      vertex(s0, r1, u0 - uBase, 1 - (v1 - vBase));
+      vertex(s1, r1, u1 - uBase, 1 - (v1 - vBase));
+      vertex(s1, r0, u1 - uBase, 1 - (v0 - vBase));
+      vertex(s0, r0, u0 - uBase, 1 - (v0 - vBase));
+      for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
+    }
+  }
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+  ++stats_.sprites;
+  stats_.triangles += static_cast<int>(indices.size() / 3);
+}
+
+void Renderer::drawScreenQuad(SDL_Texture* texture, float x, float y, float w, float h, const Color& color) {
+  const SDL_Color c = toSdl(color);
+  const SDL_Vertex v[4] = {{{x, y}, c, {0, 0}}, {{x + w, y}, c, {1, 0}}, {{x + w, y + h}, c, {1, 1}}, {{x, y + h}, c, {0, 1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  ++stats_.gui;
+  stats_.triangles += 2;
+}
+
+void Renderer::drawGuiTexture(const GuiTexture& gui, const Screen& screen) {
+  if (!gui.texture || gui.color.a <= 0) return;
+  const ScreenRect r = gui.rect(screen);
+  if (r.w <= 0 || r.h <= 0) return;
+  SDL_Texture* texture = textures_->get(*gui.texture, r.h);
+  if (texture == nullptr) return;
+  drawScreenQuad(texture, r.x, r.y, r.w, r.h, gui.color);
+}
+
+void Renderer::drawGuiText(const GuiText& text, const Screen& screen) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const int pixels = static_cast<int>(std::lround(text.fontSize * static_cast<float>(screen.height)));
+  const TextTexture t = texts_->get(text.text, pixels);
+  if (t.texture == nullptr) return;
+  const float h = static_cast<float>(screen.height);
+  const ScreenRect r = anchoredRectPixels(text.anchor, text.offset * h,
+                                          {static_cast<float>(t.width), static_cast<float>(t.height)}, screen);
+  // Whole pixels keep the glyphs sharp.
+  drawScreenQuad(t.texture, std::round(r.x), std::round(r.y), r.w, r.h, text.color);
+}
+
+}  // namespace eng

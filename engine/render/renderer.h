@@ -1,0 +1,65 @@
+#pragma once
+// Draws a scene on an SDL renderer: the background colour of the main camera (the object
+// tagged "MainCamera"), every visible SpriteRenderer of active objects back to front
+// (sortingOrder, then creation order), then the GUI textures and texts in screen space
+// (sortingOrder, then creation order). Sprites are textured quads through the object's
+// world matrix, so mirroring, turns about the vertical axis, rotation and scale are exact.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Scene;
+class Log;
+class Camera;
+class SpriteRenderer;
+class GuiTexture;
+class GuiText;
+class TextureCache;
+class TextCache;
+struct Screen;
+
+struct RenderStats {
+  int sprites = 0;     // sprites drawn (not culled) in the last frame
+  int gui = 0;         // GUI textures and texts drawn
+  int triangles = 0;
+};
+
+class Renderer {
+ public:
+  // `fontPath` empty: the game's font, see TextCache::defaultFontPath.
+  explicit Renderer(SDL_Renderer* renderer, Log* log = nullptr, std::string fontPath = {});
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Draws one frame; the caller presents it (or reads its pixels).
+  void draw(const Scene& scene, const Screen& screen);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  TextureCache& textures() { return *textures_; }
+  TextCache& texts() { return *texts_; }
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  struct View;
+  void drawSprite(const SpriteRenderer& sprite, const View& view);
+  void drawGuiTexture(const GuiTexture& gui, const Screen& screen);
+  void drawGuiText(const GuiText& text, const Screen& screen);
+  void drawScreenQuad(SDL_Texture* texture, float x, float y, float w, float h, const Color& color);
+
+  SDL_Renderer* renderer_;
+  Log* log_;
+  std::unique_ptr<TextureCache> textures_;
+  std::unique_ptr<TextCache> texts_;
+  RenderStats stats_;
+  bool warnedNoCamera_ = false;
+};
+
+}  // namespace eng

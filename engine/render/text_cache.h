@@ -1,0 +1,53 @@
+#pragma once
+// Texts drawn with the game's font (SDL_ttf), in white so that the vertex colour tints
+// them. A text is rendered once per (string, pixel size) and kept while it is drawn.
+#include <cstdint>
+#include <map>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class Log;
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+class TextCache {
+ public:
+  // `fontPath` empty: the game's font (data/fonts/Comfortaa-Bold.ttf), else DejaVu Sans.
+  TextCache(SDL_Renderer* renderer, std::string fontPath, Log* log = nullptr);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Null texture for an empty text or when no font could be opened.
+  TextTexture get(const std::string& text, int pixelSize);
+  void beginFrame(int keepFrames = 120);
+  const std::string& fontPath() const { return fontPath_; }
+
+  // The font files tried in order when none is given.
+  static std::string defaultFontPath();
+
+ private:
+  TTF_Font* font(int pixelSize);
+  struct Entry {
+    TextTexture text;
+    std::int64_t lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  Log* log_;
+  bool ttfStarted_ = false;
+  bool fontFailed_ = false;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<std::string, int>, Entry> texts_;
+  std::int64_t frame_ = 0;
+};
+
+}  // namespace eng

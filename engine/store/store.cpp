@@ -1,0 +1,345 @@
+#include "engine/store/store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/store/store_text.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kFormatLine = "dreamhop-store 1";
+constexpr const char* kFormatName = "dreamhop-store ";
+
+std::string hex8(std::uint32_t v) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%08x", v);
+  return buffer;
+}
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string utcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+  return buffer;
+}
+
+// Reads the whole file. Returns 0 on success, else the errno of the failure.
+int readFile(const std::string& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  out.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      return err;
+    }
+    out.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Makes a rename in `folder` durable.
+void syncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Moves `path` to a name that no earlier damaged file holds. Returns the new name, or empty
+// with `error` set.
+std::string moveAside(const std::string& path, std::string& error) {
+  const std::string base = path + ".damaged-" + utcStamp();
+  for (int n = 1; n < 1000; ++n) {
+    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+    // link() refuses an existing name atomically, so an earlier damaged file is never lost.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+      ::unlink(path.c_str());
+      syncFolder(folderOf(path));
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links here (or a folder in the way): check the name, then rename.
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), candidate.c_str()) == 0) {
+      syncFolder(folderOf(path));
+      return candidate;
+    }
+    error = errnoText(errno);
+    return {};
+  }
+  error = "too many damaged files with the name " + base;
+  return {};
+}
+
+}  // namespace
+
+Store::Store(std::string path, Log* log) : path_(std::move(path)), log_(log) { open(); }
+
+void Store::report(const std::string& line) const {
+  if (log_ != nullptr) log_->error(line);
+  else std::fprintf(stderr, "error: %s\n", line.c_str());
+}
+
+bool Store::refuse(const std::string& key, const std::string& why) const {
+  report("progress store: refused " + (key.empty() ? std::string("an empty key") : "key " + storetext::printableKey(key)) +
+         ": " + why);
+  return false;
+}
+
+void Store::open() {
+  if (path_.empty()) return;
+  std::string text;
+  std::string problem;
+  const int err = readFile(path_, text);
+  if (err == ENOENT) return;  // a first start: nothing saved yet
+  if (err != 0) {
+    problem = "cannot be read: " + errnoText(err);
+  } else {
+    std::map<std::string, Value> loaded;
+    std::string parseError;
+    if (parse(text, loaded, parseError)) {
+      values_ = std::move(loaded);
+      return;
+    }
+    problem = "is damaged: " + parseError;
+  }
+  std::string moveError;
+  const std::string aside = moveAside(path_, moveError);
+  if (!aside.empty()) {
+    movedAside_ = aside;
+    report("progress store " + path_ + " " + problem + "; moved it to " + aside + " and started an empty store");
+  } else {
+    report("progress store " + path_ + " " + problem + "; could not move it aside (" + moveError +
+           "); started an empty store, the next save replaces the file");
+  }
+}
+
+int Store::getInt(const std::string& key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0;
+  const int* v = std::get_if<int>(&it->second);
+  return v != nullptr ? *v : 0;
+}
+
+float Store::getFloat(const std::string& key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0.0f;
+  const float* v = std::get_if<float>(&it->second);
+  return v != nullptr ? *v : 0.0f;
+}
+
+bool Store::setInt(const std::string& key, int value) {
+  const std::string problem = storetext::keyProblem(key);
+  if (!problem.empty()) return refuse(key, problem);
+  values_[key] = value;
+  return true;
+}
+
+bool Store::setFloat(const std::string& key, float value) {
+  const std::string problem = storetext::keyProblem(key);
+  if (!problem.empty()) return refuse(key, problem);
+  if (!std::isfinite(value)) return refuse(key, "the value is not a finite number");
+  values_[key] = value;
+  return true;
+}
+
+bool Store::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void Store::deleteKey(const std::string& key) { values_.erase(key); }
+
+void Store::deleteAll() { values_.clear(); }
+
+bool Store::replaceAll(std::map<std::string, Value> values) {
+  for (const auto& [key, value] : values) {
+    const std::string problem = storetext::keyProblem(key);
+    if (!problem.empty()) return refuse(key, problem);
+    if (const float* f = std::get_if<float>(&value); f != nullptr && !std::isfinite(*f)) {
+      return refuse(key, "the value is not a finite number");
+    }
+  }
+  values_ = std::move(values);
+  return true;
+}
+
+std::string Store::serialize(const std::map<std::string, Value>& values) {
+  std::string text = std::string(kFormatLine) + "\n";
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) {
+      text += "i " + storetext::quoteKey(key) + " " + std::to_string(*i) + "\n";
+    } else {
+      text += "f " + storetext::quoteKey(key) + " " + storetext::formatFloat(std::get<float>(value)) + "\n";
+    }
+  }
+  text += "end " + std::to_string(values.size()) + " crc32 " + hex8(storetext::crc32(text)) + "\n";
+  return text;
+}
+
+bool Store::parse(const std::string& text, std::map<std::string, Value>& out, std::string& error) {
+  if (text.empty()) {
+    error = "the file is empty";
+    return false;
+  }
+  if (text.back() != '\n') {
+    error = "the file is cut short (its last line is incomplete)";
+    return false;
+  }
+  std::vector<std::string_view> lines;
+  const std::string_view all(text);
+  for (std::size_t start = 0; start < all.size();) {
+    const std::size_t end = all.find('\n', start);
+    lines.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  const std::string_view first = lines.front();
+  if (first != kFormatLine) {
+    if (first.substr(0, std::strlen(kFormatName)) == kFormatName) {
+      error = "line 1: format version \"" + std::string(first.substr(std::strlen(kFormatName))) + "\" is not known";
+    } else {
+      error = "line 1: not a progress store (the first line should be \"" + std::string(kFormatLine) + "\")";
+    }
+    return false;
+  }
+  // The end line: entry count and the checksum of everything before it.
+  const std::string_view last = lines.back();
+  const std::size_t lastLine = lines.size();
+  unsigned long count = 0;
+  char crcText[16] = {};
+  char tail = 0;
+  const std::string lastCopy(last);
+  if (lines.size() < 2 || std::sscanf(lastCopy.c_str(), "end %lu crc32 %8[0-9a-f]%c", &count, crcText, &tail) != 2 ||
+      std::strlen(crcText) != 8 || lastCopy != "end " + std::to_string(count) + " crc32 " + crcText) {
+    error = "the file is cut short (no end line with a checksum)";
+    return false;
+  }
+  const std::size_t bodyBytes = text.size() - last.size() - 1;
+  const std::string expected = hex8(storetext::crc32(all.substr(0, bodyBytes)));
+  if (expected != crcText) {
+    error = "the checksum does not match (the file was altered or partly written)";
+    return false;
+  }
+  if (count != lines.size() - 2) {
+    error = "line " + std::to_string(lastLine) + ": it counts " + std::to_string(count) + " entries but the file has " +
+            std::to_string(lines.size() - 2);
+    return false;
+  }
+  std::map<std::string, Value> values;
+  for (std::size_t n = 1; n + 1 < lines.size(); ++n) {
+    const std::string_view line = lines[n];
+    const std::string where = "line " + std::to_string(n + 1) + ": ";
+    if (line.size() < 2 || (line[0] != 'i' && line[0] != 'f') || line[1] != ' ') {
+      error = where + "an entry should start with \"i \" or \"f \"";
+      return false;
+    }
+    std::size_t pos = 2;
+    std::string key, keyError;
+    if (!storetext::readQuotedKey(line, pos, key, keyError)) {
+      error = where + keyError;
+      return false;
+    }
+    if (pos >= line.size() || line[pos] != ' ') {
+      error = where + "a space and a value should follow the key";
+      return false;
+    }
+    const std::string_view valueText = line.substr(pos + 1);
+    Value value;
+    if (line[0] == 'i') {
+      int i = 0;
+      if (!storetext::parseInt(valueText, i)) {
+        error = where + "\"" + std::string(valueText) + "\" is not a 32-bit int";
+        return false;
+      }
+      value = i;
+    } else {
+      float f = 0;
+      if (!storetext::parseFloat(valueText, f)) {
+        error = where + "\"" + std::string(valueText) + "\" is not a finite float";
+        return false;
+      }
+      value = f;
+    }
+    if (!values.emplace(key, value).second) {
+      error = where + "the key " + storetext::quoteKey(key) + " appears twice";
+      return false;
+    }
+  }
+  out = std::move(values);
+  return true;
+}
+
+bool Store::save() {
+  if (path_.empty()) {
+    ++saveCount_;
+    return true;
+  }
+  const std::string text = serialize(values_);
+  const std::string temp = path_ + ".tmp";
+  auto fail = [&](const std::string& what, int err) {
+    ::unlink(temp.c_str());
+    report("progress store: could not save " + path_ + ": " + what + ": " + errnoText(err) +
+           " (the previous save is kept)");
+    return false;
+  };
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create " + temp, errno);
+  if (!writeAll(fd, text)) {
+    const int err = errno;
+    ::close(fd);
+    return fail("cannot write " + temp, err);
+  }
+  // The bytes must be on the disk before the new name points at them.
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return fail("cannot flush " + temp, err);
+  }
+  if (::close(fd) != 0) return fail("cannot close " + temp, errno);
+  if (::rename(temp.c_str(), path_.c_str()) != 0) return fail("cannot rename " + temp, errno);
+  syncFolder(folderOf(path_));
+  ++saveCount_;
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#include "game/camera/backgroud.h"
+
+#include "engine/core/runtime.h"
+#include "game/common/vocabulary.h"
+
+namespace game {
+
+void Backgroud::start() {
+  player = scene().findWithTag(tag::MainCamera);
+  const eng::Vec3 here = object().position();
+  if (const eng::GameObject* camera = player.get()) {
+    newPosition = {camera->position().x, here.y, here.z};
+  } else {
+    newPosition = here;
+    log("Backgroud on \"" + object().name() + "\": no object tagged \"MainCamera\"; it stays put");
+  }
+}
+
+void Backgroud::update() {
+  const eng::GameObject* camera = player.get();
+  if (camera == nullptr) return;
+  const eng::Vec3 here = object().position();
+  newPosition = {camera->position().x, here.y, here.z};
+  // Eases in during the first second of play, then sits exactly under the camera.
+  object().setPosition(eng::lerp(here, newPosition, static_cast<float>(time().time())));
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/camera/parallax_controller.h"
+
+#include "engine/core/runtime.h"
+#include "game/common/vocabulary.h"
+
+namespace game {
+
+void ParallaxController::describe(eng::ClassBuilder<ParallaxController>& c) {
+  c.field("clouds", &ParallaxController::clouds)
+      .field("nearHills", &ParallaxController::nearHills)
+      .field("farHills", &ParallaxController::farHills)
+      .field("cloudLayerSpeedModifier", &ParallaxController::cloudLayerSpeedModifier)
+      .field("nearHillLayerSpeedModifier", &ParallaxController::nearHillLayerSpeedModifier)
+      .field("farHillLayerSpeedModifier", &ParallaxController::farHillLayerSpeedModifier);
+}
+
+void ParallaxController::start() {
+  myCamera = scene().findWithTag(tag::MainCamera);
+  if (const eng::GameObject* camera = myCamera.get()) {
+    lastCamPos = camera->position();
+  } else {
+    log("ParallaxController on \"" + object().name() + "\": no object tagged \"MainCamera\"; the layers stay put");
+  }
+}
+
+void ParallaxController::update() {
+  const eng::GameObject* camera = myCamera.get();
+  if (camera == nullptr) return;
+  // Negative when the camera moved right.
+  const float deltaX = lastCamPos.x - camera->position().x;
+  adjustParallaxPositionsForArray(clouds, cloudLayerSpeedModifier, deltaX);
+  adjustParallaxPositionsForArray(nearHills, nearHillLayerSpeedModifier, deltaX);
+  adjustParallaxPositionsForArray(farHills, farHillLayerSpeedModifier, deltaX);
+  lastCamPos = camera->position();
+}
+
+void ParallaxController::adjustParallaxPositionsForArray(const std::vector<eng::ObjectRef>& layer, float factor,
+                                                         float cameraDeltaX) {
+  for (const eng::ObjectRef& ref : layer) {
+    eng::GameObject* piece = ref.get();
+    if (piece == nullptr) continue;  // an entry left empty, or an object already removed
+    eng::Vec3 at = piece->position();
+    at.x += factor * cameraDeltaX;
+    piece->setPosition(at);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/level_objects/cogumelo.h"
+
+namespace game {
+
+void Cogumelo::describe(eng::ClassBuilder<Cogumelo>& c) { c.field("jumpPower", &Cogumelo::jumpPower); }
+
+}  // namespace game

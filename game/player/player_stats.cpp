@@ -1,0 +1,17 @@
+#include "game/player/player_stats.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/common/vocabulary.h"
+#include "game/player/player_controller.h"
+
+namespace game {
+
+PlayerStats readPlayerStats(eng::Scene& scene) {
+  eng::GameObject* girl = scene.findWithTag(tag::Player);
+  const PlayerController* controller = girl != nullptr ? girl->get<PlayerController>() : nullptr;
+  if (controller == nullptr) return {};
+  return {controller->currentLife, controller->currentScore};
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "engine/core/class_registry.h"
+#include "game/player/cancel_button.h"
+#include "game/player/continue_button.h"
+#include "game/player/menu_button.h"
+#include "game/player/player_controller.h"
+#include "game/register_behaviours.h"
+
+namespace game {
+
+void registerPlayerBehaviours(eng::ClassRegistry& registry) {
+  registry.add<PlayerController>();
+  registry.add<ContinueButton>();
+  registry.add<CancelButton>();
+  registry.add<MenuButton>();
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for tests that use real files and the real dreamhop binary.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // path() + "/" + name
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  // Names of the entries in the folder, sorted.
+  std::vector<std::string> entries() const;
+
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int status = -1;  // exit status, or -1 when it did not exit normally (killed, timed out)
+  bool timedOut = false;
+  std::string out;  // stdout
+  std::string err;  // stderr
+  // Files the run made in its user data folder (where the player's own save would go),
+  // relative to that folder.
+  std::vector<std::string> userDataFiles;
+  // The lines of `err` that are not empty.
+  std::vector<std::string> errLines() const;
+};
+
+// Runs the dreamhop binary with the arguments (no shell involved), killing it after
+// `timeoutSeconds`. The environment has SDL's dummy video and audio drivers, no vsync, and
+// a user data folder of its own (XDG_DATA_HOME), so a test never touches a real save;
+// `env` adds or overrides variables.
+RunResult runDreamhop(const std::vector<std::string>& args, double timeoutSeconds = 60,
+                      const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// Whole files as text; readFile returns empty when the file cannot be read.
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& text);
+bool fileExists(const std::string& path);
+
+}  // namespace e2e

@@ -1,0 +1,130 @@
+// Sounds on the real SDL_mixer, on the silent dummy driver: what was played, decoding and
+// caching, music, the audio source component and the fallback when there is no device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_asset.h"
+#include "engine/core/log.h"
+#include "tests/support/test_game.h"
+
+namespace {
+
+eng::SoundRef gameSound(const std::string& path) {
+  return std::make_shared<eng::SoundAsset>(eng::SoundAsset{path, DREAMHOP_SOURCE_DIR "/data/" + path});
+}
+
+TEST(AudioSystem, AudioSilentSystemPlaysEverySoundAndListsIt) {
+  eng::Log log;
+  log.setQuiet(true);
+  log.setCapture(true);
+  eng::AudioSystem audio(true, &log);
+  EXPECT_TRUE(audio.silent());
+  audio.playOnce(gameSound("sounds/jump.wav"));
+  audio.playOnce(gameSound("sounds/candy.wav"), 0.5f);
+  audio.playOnce(gameSound("sounds/jump.wav"));
+  audio.playMusic(gameSound("sounds/meadow_music.ogg"));
+  EXPECT_EQ(audio.played(), (std::vector<std::string>{"sounds/jump.wav", "sounds/candy.wav", "sounds/jump.wav",
+                                                      "sounds/meadow_music.ogg"}));
+  // Really decoded (WAV and OGG), once each.
+  EXPECT_TRUE(audio.decoded("sounds/jump.wav"));
+  EXPECT_TRUE(audio.decoded("sounds/meadow_music.ogg"));
+  EXPECT_TRUE(audio.musicPlaying());
+  audio.playMusic(nullptr);
+  EXPECT_FALSE(audio.musicPlaying());
+  audio.playOnce(nullptr);
+  EXPECT_EQ(audio.played().size(), 4u);
+  audio.clearPlayed();
+  EXPECT_TRUE(audio.played().empty());
+  EXPECT_TRUE(log.captured().empty()) << log.captured().front();
+}
+
+TEST(AudioSystem, AudioUndecodableFileIsListedAndReportedOnce) {
+  const std::filesystem::path bad = std::filesystem::temp_directory_path() / "dreamhop_not_a_sound.wav";
+  std::ofstream(bad) << "this is not a sound";
+  eng::Log log;
+  log.setQuiet(true);
+  log.setCapture(true);
+  eng::AudioSystem audio(true, &log);
+  auto clip = std::make_shared<eng::SoundAsset>(eng::SoundAsset{"sounds/not_a_sound.wav", bad.string()});
+  audio.playOnce(clip);
+  audio.playOnce(clip);
+  EXPECT_EQ(audio.played().size(), 2u);
+  EXPECT_FALSE(audio.decoded("sounds/not_a_sound.wav"));
+  ASSERT_EQ(log.captured().size(), 1u);
+  EXPECT_NE(log.captured()[0].find("sounds/not_a_sound.wav"), std::string::npos) << log.captured()[0];
+  std::filesystem::remove(bad);
+}
+
+TEST(AudioSystem, AudioWithoutADeviceFallsBackToSilenceWithOneLine) {
+  // A driver that does not exist stands for a machine without sound.
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  {
+    eng::Log log;
+    log.setQuiet(true);
+    log.setCapture(true);
+    eng::AudioSystem audio(false, &log);
+    EXPECT_TRUE(audio.silent());
+    ASSERT_EQ(log.captured().size(), 1u);
+    EXPECT_NE(log.captured()[0].find("silently"), std::string::npos) << log.captured()[0];
+    audio.playOnce(gameSound("sounds/jump.wav"));
+    EXPECT_TRUE(audio.decoded("sounds/jump.wav"));
+    EXPECT_EQ(audio.played(), std::vector<std::string>{"sounds/jump.wav"});
+  }
+  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioSystem, AudioSystemsAliveTogetherShareTheOutput) {
+  eng::AudioSystem first(true);
+  {
+    eng::AudioSystem second(true);
+    second.playOnce(gameSound("sounds/star.wav"));
+    EXPECT_TRUE(second.decoded("sounds/star.wav"));
+  }
+  // The first one still plays after the second has closed its share.
+  first.playOnce(gameSound("sounds/win.wav"));
+  EXPECT_TRUE(first.decoded("sounds/win.wav"));
+  first.playMusic(gameSound("sounds/meadow_music.ogg"));
+  EXPECT_TRUE(first.musicPlaying());
+}
+
+TEST(AudioSource, AudioSourcePlaysItsClipOrAGivenOneThroughTheRuntime) {
+  test::TestGame game;
+  eng::GameObject& o = game.make("speaker");
+  auto& source = o.add<eng::AudioSource>();
+  source.clip = gameSound("sounds/heart.wav");
+  game.step(1);
+  EXPECT_TRUE(game.audio.played().empty()) << "played without playOnAwake";
+  source.play();
+  source.playOneShot(gameSound("sounds/punch.wav"));
+  source.playOneShot(nullptr);
+  EXPECT_EQ(game.audio.played(), (std::vector<std::string>{"sounds/heart.wav", "sounds/punch.wav"}));
+  EXPECT_FALSE(game.audio.musicPlaying());
+}
+
+TEST(AudioSource, AudioSourceOnAwakeStartsAtCreationAndALoopIsTheMusic) {
+  test::TestGame game;
+  eng::GameObject& music = game.make("music");
+  auto& track = music.add<eng::AudioSource>();
+  track.clip = gameSound("sounds/meadow_music.ogg");
+  track.loop = true;
+  track.playOnAwake = true;
+  eng::GameObject& ping = game.make("ping");
+  auto& once = ping.add<eng::AudioSource>();
+  once.clip = gameSound("sounds/checkpoint.wav");
+  once.playOnAwake = true;
+  eng::GameObject& mute = game.make("mute");
+  mute.add<eng::AudioSource>().playOnAwake = true;  // no clip: nothing
+  game.step(1);
+  EXPECT_EQ(game.audio.played(), (std::vector<std::string>{"sounds/meadow_music.ogg", "sounds/checkpoint.wav"}));
+  EXPECT_TRUE(game.audio.musicPlaying());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Recordings: readable text that reads back to the same frames, clear errors with the line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/input/recording.h"
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+using eng::InputFrame;
+using eng::Touch;
+using eng::TouchPhase;
+
+InputFrame frame(float h, bool jump = false, bool fire = false, std::vector<Touch> touches = {}) {
+  InputFrame f;
+  f.horizontal = h;
+  f.jump = jump;
+  f.fire1 = fire;
+  f.touches = std::move(touches);
+  return f;
+}
+
+TEST(InputRecording, WritesReadableTextWithRunsFolded) {
+  e2e::TempDir dir;
+  eng::Recording rec;
+  rec.seed = 42;
+  rec.scene = 6;
+  rec.store = {{"vidas", 3}, {"time", 500.0f}};
+  rec.frames.push_back(frame(0));
+  for (int i = 0; i < 30; ++i) rec.frames.push_back(frame(1, true));
+  rec.frames.push_back(frame(-1, false, true, {Touch{0, TouchPhase::Began, {100.5f, 200}}}));
+  std::string error;
+  ASSERT_TRUE(eng::writeRecording(rec, dir.file("play.rec"), error)) << error;
+  EXPECT_EQ(e2e::readFile(dir.file("play.rec")),
+            "dreamhop-recording 1\n"
+            "seed 42\n"
+            "scene 6\n"
+            "store f \"time\" 500\n"
+            "store i \"vidas\" 3\n"
+            "f 0\n"
+            "f 1 h=1 jump\n"
+            "repeat 29\n"
+            "f 31 h=-1 fire touch=0:began:100.5,200\n"
+            "end\n");
+}
+
+TEST(InputRecording, ReadsBackExactlyWhatWasWritten) {
+  e2e::TempDir dir;
+  eng::Recording rec;
+  rec.seed = 4294967295u;
+  rec.scene = 57;
+  rec.store = {{"a \"quoted\" \\ key", -7}, {"time", 0.1f}, {"level1-1", 4}};
+  const std::vector<Touch> two = {Touch{3, TouchPhase::Moved, {0.25f, 719.75f}},
+                                  Touch{4, TouchPhase::Stationary, {1279, 0}}};
+  for (int i = 0; i < 1000; ++i) rec.frames.push_back(frame(0));
+  rec.frames.push_back(frame(0.333333343f));
+  rec.frames.push_back(frame(0, true, true, two));
+  rec.frames.push_back(frame(0, true, true, two));
+  rec.frames.push_back(frame(0, false, false, {Touch{3, TouchPhase::Ended, {1, 2}}, Touch{4, TouchPhase::Canceled, {3, 4}}}));
+  rec.frames.push_back(frame(0));
+  std::string error;
+  ASSERT_TRUE(eng::writeRecording(rec, dir.file("r"), error)) << error;
+  eng::Recording back;
+  ASSERT_TRUE(eng::readRecording(dir.file("r"), back, error)) << error;
+  EXPECT_EQ(back.seed, rec.seed);
+  EXPECT_EQ(back.scene, rec.scene);
+  EXPECT_EQ(back.store, rec.store);
+  EXPECT_EQ(back.frames, rec.frames);
+  // A thousand idle frames take two lines, not a thousand.
+  const std::string text = e2e::readFile(dir.file("r"));
+  EXPECT_LT(std::count(text.begin(), text.end(), '\n'), 20);
+}
+
+TEST(InputRecording, AcceptsAHandWrittenFile) {
+  e2e::TempDir dir;
+  e2e::writeFile(dir.file("hand.rec"),
+                 "dreamhop-recording 1\n"
+                 "# run right for a second, then jump\n"
+                 "seed 7\r\n"
+                 "scene 6\n"
+                 "\n"
+                 "f 0   h=1\n"
+                 "repeat 59\n"
+                 "f 60 jump h=1\n"
+                 "end\n"
+                 "# trailing comments are fine\n");
+  eng::Recording rec;
+  std::string error;
+  ASSERT_TRUE(eng::readRecording(dir.file("hand.rec"), rec, error)) << error;
+  EXPECT_EQ(rec.seed, 7u);
+  EXPECT_EQ(rec.scene, 6);
+  ASSERT_EQ(rec.frames.size(), 61u);
+  EXPECT_EQ(rec.frames[59], frame(1));
+  EXPECT_EQ(rec.frames[60], frame(1, true));
+}
+
+TEST(InputRecording, ErrorsNameTheFileAndTheLine) {
+  e2e::TempDir dir;
+  const std::string head = "dreamhop-recording 1\nseed 1\nscene 0\n";
+  const struct {
+    std::string text;
+    std::string expected;  // after "<path>:"
+  } cases[] = {
+      {"", " the recording is empty"},
+      {"dreamhop-store 1\n", "1: not a recording"},
+      {head + "f 0\nf 2\nend\n", "5: frame 1 expected, found 2"},
+      {head + "f 0 walk\nend\n", "4: unknown input \"walk\""},
+      {head + "f 0 h=2\nend\n", "4: \"h=2\": the horizontal axis is a number from -1 to 1"},
+      {head + "f 0 h=nan\nend\n", "4:"},
+      {head + "f 0 jump jump\nend\n", "4: jump is given twice"},
+      {head + "f 0 touch=1:tapped:3,4\nend\n", "4: touch phase \"tapped\""},
+      {head + "f 0 touch=1:began:3\nend\n", "4: a touch is written touch=ID:PHASE:X,Y"},
+      {head + "repeat 3\nend\n", "4: repeat needs a frame before it"},
+      {head + "f 0\nrepeat 0\nend\n", "5: repeat takes a count of 1 or more"},
+      {head + "f 0\nrepeat 99999999999\nend\n", "5: repeat takes a count"},
+      {head + "f 0\nstore i \"vidas\" 3\nend\n", "5: store entries must come before the first frame"},
+      {head + "store i \"vidas\" 3\nstore i \"vidas\" 4\nend\n", "5: the store key \"vidas\" is given twice"},
+      {head + "store i \"\" 3\nend\n", "4: the key is empty"},
+      {head + "store f \"time\" inf\nend\n", "4: \"inf\" is not a finite float"},
+      {head + "store x \"time\" 1\nend\n", "4: a store entry is written"},
+      {head + "f 0\n", " the recording is cut short (no \"end\" line)"},
+      {"dreamhop-recording 1\nscene 0\nend\n", " the recording has no \"seed\" line"},
+      {"dreamhop-recording 1\nseed -1\n", "2: seed \"-1\" is not a number"},
+      {"dreamhop-recording 1\nseed 1\nscene -3\n", "3: scene \"-3\" is not a build index"},
+      {head + "end\nf 0\n", "5: nothing may follow \"end\""},
+      {head + "jump\nend\n", "4: unknown line \"jump\""},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir.file("bad.rec");
+    e2e::writeFile(path, c.text);
+    eng::Recording rec;
+    std::string error;
+    EXPECT_FALSE(eng::readRecording(path, rec, error)) << c.text;
+    EXPECT_EQ(error.substr(0, path.size() + 1), path + ":") << error;
+    EXPECT_EQ(error.substr(path.size() + 1, c.expected.size()), c.expected) << "got: " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+  eng::Recording rec;
+  std::string error;
+  EXPECT_FALSE(eng::readRecording(dir.file("missing.rec"), rec, error));
+  EXPECT_EQ(error, dir.file("missing.rec") + ": cannot open the recording");
+}
+
+TEST(InputRecording, RefusesToWriteWhatItCouldNotReadBack) {
+  e2e::TempDir dir;
+  eng::Recording rec;
+  rec.store = {{"bad\nkey", 1}};
+  std::string error;
+  EXPECT_FALSE(eng::writeRecording(rec, dir.file("r"), error));
+  EXPECT_NE(error.find("control character"), std::string::npos) << error;
+  rec.store.clear();
+  EXPECT_FALSE(eng::writeRecording(rec, dir.file("no-folder/r"), error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+TEST(InputRecording, ReplayPlaysItsFramesThenNothing) {
+  eng::ReplaySource replay({frame(1), frame(-1, true)});
+  EXPECT_FALSE(replay.finished());
+  EXPECT_EQ(replay.next(), frame(1));
+  EXPECT_EQ(replay.next(), frame(-1, true));
+  EXPECT_TRUE(replay.finished());
+  EXPECT_EQ(replay.next(), InputFrame{});
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The girl's running, turning, jumping and platform pass-through, driven by keys and by
+// the on-screen buttons through the real runtime.
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics_world.h"
+#include "tests/game/player_fixture.h"
+
+namespace test {
+namespace {
+
+using eng::TouchPhase;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+eng::InputFrame axis(float h) {
+  eng::InputFrame f;
+  f.horizontal = h;
+  return f;
+}
+
+eng::InputFrame jumpKey(bool held) {
+  eng::InputFrame f;
+  f.jump = held;
+  return f;
+}
+
+float facing(PlayerLevel& level) { return level.girl().eulerAngles().y; }
+
+TEST(PlayerMovement, KeysRunBothWaysAndTurnOnlyAfterTheMove) {
+  PlayerLevel level;
+  level.load();
+  level.settle();
+  const float x0 = level.girl().position().x;
+
+  level.step(30, axis(1));
+  EXPECT_NEAR(level.girl().position().x, x0 + 7 * 30 * kStep, 0.02f);
+  EXPECT_EQ(facing(level), 0.0f);
+  EXPECT_TRUE(level.anim().getBool("Walking"));
+
+  // The first step of a turn still goes the way she faced; then she faces left.
+  const float x1 = level.girl().position().x;
+  level.step(1, axis(-1));
+  EXPECT_NEAR(level.girl().position().x, x1 + 7 * kStep, 0.005f);
+  EXPECT_EQ(facing(level), 180.0f);
+  EXPECT_FALSE(level.pc().direction);
+  level.step(10, axis(-1));
+  EXPECT_NEAR(level.girl().position().x, x1 + 7 * kStep - 7 * 10 * kStep, 0.02f);
+
+  // Letting go on the floor shows the standing pose.
+  level.step(1, axis(0));
+  EXPECT_FALSE(level.anim().getBool("Walking"));
+}
+
+TEST(PlayerMovement, TouchButtonsRunAndTheLastTouchedDirectionWins) {
+  PlayerLevel level;
+  level.load();
+  level.settle();
+  const float x0 = level.girl().position().x;
+
+  // A touch acts in the frame step after it is read.
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Began, 0)}));
+  EXPECT_TRUE(level.logged("Touching Right Control"));
+  EXPECT_NEAR(level.girl().position().x, x0, 0.005f);
+  level.step(20, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0)}));
+  EXPECT_NEAR(level.girl().position().x, x0 + 7 * 20 * kStep, 0.02f);
+  // The keyboard axis is 0 but the touch direction is set: no standing pose.
+  EXPECT_TRUE(level.anim().getBool("Walking"));
+
+  // Right still held, left touched with a second finger: only the left run acts.
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0),
+                                      level.touchOn("ButtonLeft", TouchPhase::Began, 1)}));
+  EXPECT_TRUE(level.pc().direitaButton);
+  EXPECT_TRUE(level.pc().esquerdaButton);
+  const float x1 = level.girl().position().x;
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0),
+                                      level.touchOn("ButtonLeft", TouchPhase::Stationary, 1)}));
+  level.step(10, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0),
+                                       level.touchOn("ButtonLeft", TouchPhase::Stationary, 1)}));
+  // The first of these steps still went right (the turn comes after the move).
+  EXPECT_NEAR(level.girl().position().x, x1 + 7 * kStep - 7 * 10 * kStep, 0.02f);
+  EXPECT_EQ(facing(level), 180.0f);
+
+  // Lifting the left finger over its button stops touch running.
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0),
+                                      level.touchOn("ButtonLeft", TouchPhase::Ended, 1)}));
+  EXPECT_TRUE(level.logged("No Touch Left Control"));
+  EXPECT_TRUE(level.logged("Left Stop"));
+  EXPECT_FALSE(level.pc().esquerdaButton);
+  // The right finger never left its button, but the last touch set no direction: she stops.
+  EXPECT_TRUE(level.pc().direitaButton);
+  const float x2 = level.girl().position().x;
+  level.step(10, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0)}));
+  EXPECT_NEAR(level.girl().position().x, x2, 0.02f);
+}
+
+TEST(PlayerMovement, LiftingAnyFingerOnTheFloorStopsTouchRunningUntilTheFingerSlidesBack) {
+  PlayerLevel level;
+  level.load();
+  level.settle();
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Began, 0)}));
+  level.step(10, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0)}));
+
+  // Another finger lifts somewhere else while she stands on the floor.
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0),
+                                      PlayerLevel::touchElsewhere(TouchPhase::Ended)}));
+  EXPECT_EQ(level.pc().directionButton, 0.0f);
+  EXPECT_TRUE(level.pc().direitaButton);  // still held
+  const float stopped = level.girl().position().x;
+  level.step(20, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0)}));
+  EXPECT_NEAR(level.girl().position().x, stopped, 0.03f);
+  EXPECT_FALSE(level.anim().getBool("Walking"));
+
+  // Sliding over the button again resumes the run.
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Moved, 0)}));
+  EXPECT_TRUE(level.logged("Right Moving"));
+  level.step(10, PlayerLevel::touches({level.touchOn("ButtonRight", TouchPhase::Stationary, 0)}));
+  EXPECT_NEAR(level.girl().position().x, stopped + 7 * 10 * kStep, 0.03f);
+}
+
+// The girl, the chicken and the bear jump only from the floor.
+TEST(PlayerMovement, OnlyTheCatJumpsInTheAir) {
+  for (int skin : {0, 1, 3}) {
+    SCOPED_TRACE(skin);
+    PlayerLevel level;
+    level.load();
+    level.settle();
+    level.pc().playerSkin = skin;
+
+    level.step(1, jumpKey(true));
+    level.step(1);
+    const float launch = level.body().velocity().y;
+    EXPECT_NEAR(launch, 500 * kStep, 1.0f);  // the jump force, less one step of gravity
+    EXPECT_EQ(level.body().gravityScale(), 4.0f);
+    EXPECT_EQ(level.played("jump.wav"), 1);
+
+    level.step(4);
+    const float before = level.body().velocity().y;
+    level.step(1, jumpKey(true));
+    level.step(1);
+    EXPECT_LT(level.body().velocity().y, before);  // only gravity acted
+    EXPECT_EQ(level.played("jump.wav"), 1);
+    EXPECT_FALSE(level.pc().jumpButton);
+  }
+}
+
+TEST(PlayerMovement, CatJumpsAgainInTheAirFromAFifthOfASecondAfterTheFloorJump) {
+  PlayerLevel level;
+  level.load();
+  level.settle();
+  level.pc().playerSkin = 2;
+
+  level.step(1, jumpKey(true));  // floor jump
+  level.step(5);                  // 0.1 s later: too early
+  const float early = level.body().velocity().y;
+  level.step(1, jumpKey(true));
+  level.step(1);
+  EXPECT_LT(level.body().velocity().y, early);
+
+  level.step(8);  // now past 0.2 s
+  ASSERT_FALSE(level.pc().inTheFloor);
+  const float before = level.body().velocity().y;
+  level.step(1, jumpKey(true));
+  level.step(1);
+  EXPECT_NEAR(level.body().velocity().y, before + 500 * kStep, 2.0f);
+  EXPECT_TRUE(level.anim().getBool("GatoJumping"));
+  EXPECT_EQ(level.played("jump.wav"), 1);  // the second jump makes no sound
+
+  // One air jump only.
+  level.step(2);
+  const float after = level.body().velocity().y;
+  level.step(1, jumpKey(true));
+  level.step(1);
+  EXPECT_LT(level.body().velocity().y, after);
+}
+
+TEST(PlayerMovement, JumpTouchedWhileHurtFiresWhenTheHurtEnds) {
+  PlayerLevel level;
+  level.load();
+  level.settle();
+  eng::GameObject& shot = level.addTrigger("Projectile", level.girl().position());
+  level.step(1);
+  ASSERT_TRUE(level.pc().isDamaged);
+  level.scene().destroy(shot);
+
+  level.step(1, PlayerLevel::touches({level.touchOn("ButtonA", TouchPhase::Began, 0)}));
+  level.step(20, PlayerLevel::touches({level.touchOn("ButtonA", TouchPhase::Stationary, 0)}));
+  EXPECT_TRUE(level.pc().isDamaged);
+  EXPECT_TRUE(level.pc().jumpButton);  // still pending
+  EXPECT_EQ(level.played("jump.wav"), 0);
+
+  level.step(15, PlayerLevel::touches({level.touchOn("ButtonA", TouchPhase::Stationary, 0)}));
+  EXPECT_FALSE(level.pc().isDamaged);
+  EXPECT_EQ(level.played("jump.wav"), 1);
+  EXPECT_FALSE(level.pc().jumpButton);
+}
+
+// A platform just above her head: a fast rise passes up through it and lands on it, a slow
+// one bumps into it.
+TEST(PlayerMovement, RisingFasterThanSevenPassesUpThroughPlatforms) {
+  struct Case {
+    float powerJump;
+    bool endsOnTop;
+  };
+  for (const Case c : {Case{1200, true}, Case{400, false}}) {
+    SCOPED_TRACE(c.powerJump);
+    LevelSetup setup;
+    setup.powerJump = c.powerJump;
+    PlayerLevel level(setup);
+    level.load();
+    level.settle();
+    eng::GameObject& platform = level.addSolid("Floor", {level.girl().position().x, 2.0f, 0}, {4, 0.2f});
+    platform.setLayer(eng::layerIndex("Platform"));
+    level.step(1);
+    level.step(1, jumpKey(true));
+    level.step(150);
+    if (c.endsOnTop) {
+      EXPECT_GT(level.girl().position().y, 2.3f);
+      bool speedLogged = false;
+      for (const auto& line : level.game.log.captured()) speedLogged = speedLogged || line.rfind("velocidade do y ", 0) == 0;
+      EXPECT_TRUE(speedLogged);
+    } else {
+      EXPECT_LT(level.girl().position().y, 1.5f);
+    }
+    EXPECT_TRUE(level.scene().physics().layerCollision(eng::layerIndex("Player"), eng::layerIndex("Platform")));
+  }
+}
+
+// The form's own poses for running and standing on the floor, and for the air.
+TEST(PlayerMovement, PosesFollowTheForm) {
+  struct Case {
+    int skin;
+    const char* is;       // the form flag ("" for the girl)
+    const char* walking;  // its walking pose
+    const char* jumping;  // its jumping pose
+  };
+  const Case cases[] = {{0, "", "Walking", "Jumping"},
+                        {1, "IsGalinha", "GalinhaWalking", "GalinhaJumping"},
+                        {2, "IsGato", "GatoWalking", "GatoJumping"},
+                        {3, "IsUrso", "UrsoWalking", "UrsoJumping"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.skin);
+    PlayerLevel level;
+    level.load();
+    level.settle();
+    level.pc().playerSkin = c.skin;
+    level.step(1, axis(1));
+    EXPECT_TRUE(level.anim().getBool(c.walking));
+    EXPECT_FALSE(level.anim().getBool(c.jumping));
+    for (const char* other : {"IsGalinha", "IsGato", "IsUrso"}) {
+      EXPECT_EQ(level.anim().getBool(other), std::string(other) == c.is) << other;
+    }
+    if (c.skin != 0) {
+      EXPECT_FALSE(level.anim().getBool("Walking"));
+    }
+
+    level.step(1, axis(0));
+    EXPECT_FALSE(level.anim().getBool(c.walking));
+    if (c.skin != 0) {
+      EXPECT_TRUE(level.anim().getBool(c.is));
+    }
+
+    level.step(1, jumpKey(true));
+    level.step(3);
+    EXPECT_TRUE(level.anim().getBool(c.jumping));
+  }
+}
+
+}  // namespace
+}  // namespace test
