@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-comfortaa
   xvfb xauth
+  tiled libqt5svg5
 )
 
 missing=()

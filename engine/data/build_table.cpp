@@ -63,6 +63,9 @@ BuildTable readBuildTable(const std::string& source, const std::string& text, st
   try {
     return readTable(source, text, problems);
   } catch (const std::exception& e) {
+#ifdef DREAMHOP_FUZZING
+    throw;  // the fuzzer reports it as the fault it is
+#endif
     problems.push_back(source + ": internal error while reading: " + e.what());
     return BuildTable{};
   }

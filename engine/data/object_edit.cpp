@@ -35,9 +35,11 @@ FieldValue currentValue(const ComponentDesc& c, const FieldInfo& f) {
 }
 
 std::string describeObject(const ObjectDesc& o) {
-  std::string s = "object ";
-  if (o.id != 0) s += std::to_string(o.id) + " ";
-  return s + "\"" + o.name + "\"";
+  std::string s = "object";
+  if (o.id != 0) s += " " + std::to_string(o.id);
+  if (!o.name.empty()) s += " \"" + o.name + "\"";
+  else if (o.id == 0) s += " without a name";
+  return s;
 }
 
 void forEachLink(const ObjectDesc& o,

@@ -19,7 +19,7 @@ void setField(ComponentDesc& c, const FieldInfo& f, FieldValue value);
 // The field's value in data or else the class default.
 FieldValue currentValue(const ComponentDesc& c, const FieldInfo& f);
 
-// `object 12 "Bala"` (or `object "Bala"` for an object without an id), for messages.
+// `object 12 "Bala"` (`object "Bala"` without an id, `object 12` without a name), for messages.
 std::string describeObject(const ObjectDesc& o);
 
 // Calls `visit` with every object link (object and prefab fields, lists too) in the tree.

@@ -15,6 +15,24 @@ namespace {
 
 constexpr const char* kBuildTable = "scenes/build.json";
 
+// The files with `extension` under `folder` (sub-folders too), as names relative to it
+// without the extension, sorted.
+std::vector<std::string> filesIn(const std::string& folder, const std::string& extension) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  const std::filesystem::path root(folder);
+  if (!std::filesystem::is_directory(root, ec)) return names;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
+    const std::string rel = std::filesystem::relative(it->path(), root, ec).generic_string();
+    if (ec || rel.size() <= extension.size()) continue;
+    names.push_back(rel.substr(0, rel.size() - extension.size()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 SceneLibrary::SceneLibrary(std::string dataDir, Resources& resources, const ClassRegistry& registry)
@@ -71,19 +89,7 @@ std::vector<std::string> SceneLibrary::check() {
     }
   }
   // Every template, also those no scene places (behaviours create them at run time).
-  std::error_code ec;
-  const std::filesystem::path root = std::filesystem::path(fullPath(dataDir_, "templates"));
-  std::vector<std::string> names;
-  if (std::filesystem::is_directory(root, ec)) {
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-      std::string rel = std::filesystem::relative(it->path(), root, ec).generic_string();
-      if (ec) continue;
-      names.push_back(rel.substr(0, rel.size() - 5));
-    }
-  }
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = filesIn(fullPath(dataDir_, "templates"), ".json");
   for (const std::string& name : names) {
     const std::string path = "templates/" + name + ".json";
     std::string templText;
@@ -96,6 +102,11 @@ std::vector<std::string> SceneLibrary::check() {
     TemplateReader reader(registry_, resources_);
     ObjectDesc desc;
     reader.read(path, name, templText, desc, problems);
+  }
+  // Every animation controller, also those only behaviours load by name.
+  for (const std::string& name : filesIn(fullPath(dataDir_, "animations"), ".json")) {
+    std::string error;
+    if (!resources_.animatorController(name, error)) problems.push_back(error);
   }
   return problems;
 }

@@ -20,7 +20,8 @@ class SceneLibrary {
   // Loads the scene of a build index. An index without a scene (yet) is refused with a
   // message naming the index; a bad map with one line naming file, object and field.
   bool load(int buildIndex, SceneDesc& out, std::string& error);
-  // Every problem of every scene in the build table and of every template, one line each.
+  // Every problem of the build table, of every scene it names, of every template and of
+  // every animation controller (also those only behaviours use), one line each.
   std::vector<std::string> check();
 
  private:

@@ -57,6 +57,9 @@ bool TemplateReader::read(const std::string& source, const std::string& name, co
   try {
     return readTemplate(source, name, text, out, problems);
   } catch (const std::exception& e) {
+#ifdef DREAMHOP_FUZZING
+    throw;  // the fuzzer reports it as the fault it is
+#endif
     problems.push_back(source + ": internal error while reading: " + e.what());
     out = ObjectDesc{};
     return false;
@@ -131,7 +134,15 @@ void TemplateReader::readObject(const Json& j, ObjectDesc& o, bool isRoot) {
         problem(o, "\"id\" expects a positive whole number, got " + describeJson(v));
         continue;
       }
+      const int oldId = o.id;
       o.id = v.get<int>();
+      // Links of an extended template to its own root follow the root's new id.
+      if (oldId != 0 && oldId != o.id) {
+        const int newId = o.id;
+        forEachLink(o, [oldId, newId](int& link) {
+          if (link == oldId) link = newId;
+        });
+      }
     } else if (key == "active") {
       if (!v.is_boolean()) {
         problem(o, "\"active\" expects true or false, got " + describeJson(v));

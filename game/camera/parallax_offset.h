@@ -18,7 +18,7 @@ class ParallaxOffset : public eng::Component {
   void update() override;
 
   // Designer field.
-  float speed = 0;  // texture widths per 1000 frame steps
+  float speed = 0;  // scroll factor: the texture moves 0.001 x speed widths per frame step
 
   // Internal state.
   eng::Material* currentMaterial = nullptr;  // the material of the own SpriteRenderer

@@ -51,7 +51,8 @@ void PlayerController::onCollisionEnter(eng::GameObject& other) {
   }
   if (other.compareTag(tag::EnemySpike) && !atacouDash) Hit();
   if (other.compareTag(tag::EnemyFly) && !atacouDash) {
-    Hit();
+    if (IsAbove(other)) StompBounce(800, 500);
+    else Hit();
   }
   if (other.compareTag(tag::Projectile)) Hit();  // a dash does not shield her from shots
 }

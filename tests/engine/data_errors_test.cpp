@@ -249,15 +249,17 @@ TEST(DataErrors, TheCheckListsEveryProblemOfEveryFile) {
   data.write("scenes/build.json", R"({ "0": "level.tmj", "1": "a.tmj", "2": "b.tmj", "3": "a.tmj" })");
   data.write("templates/broken.json", R"({ "name": "Broken", "components": { "DataTestWalker": { "speed": "x", "lives": "y" } } })");
   data.write("templates/enemies/unused.json", R"({ "name": "Unused", "components": { "Nope": {} } })");
+  data.write("animations/Broken.json", R"({ "clips": { "idle": { "frames": ["gone.svg"] } }, "rules": [ { "clip": "idle" } ] })");
   Loader loader(data.dir());
   const std::vector<std::string> problems = loader.library.check();
-  ASSERT_EQ(problems.size(), 6u) << ::testing::PrintToString(problems);
+  ASSERT_EQ(problems.size(), 7u) << ::testing::PrintToString(problems);
   EXPECT_TRUE(containsAll(problems[0], {"scenes/a.tmj", "object 7 \"A\"", "DataTestWalker.speed"}));
   EXPECT_TRUE(containsAll(problems[1], {"scenes/a.tmj", "object 8 \"B\"", "DataTestWalker.lives"}));
   EXPECT_TRUE(containsAll(problems[2], {"scenes/b.tmj", "parse error"}));
   EXPECT_TRUE(containsAll(problems[3], {"templates/broken.json", "DataTestWalker.speed"}));
   EXPECT_TRUE(containsAll(problems[4], {"templates/broken.json", "DataTestWalker.lives"}));
   EXPECT_TRUE(containsAll(problems[5], {"templates/enemies/unused.json", "unknown class \"Nope\""}));
+  EXPECT_TRUE(containsAll(problems[6], {"animations/Broken.json", "gone.svg"}));
 }
 
 TEST(DataErrors, ALoadAfterAFailureStillWorks) {

@@ -170,6 +170,22 @@ TEST_F(PhysicsContacts, RemovedOrHiddenSideIsSilentAndTheOtherSideGetsTheExit) {
   }
 }
 
+// Hiding and showing again within one frame step ends a contact and begins it again in
+// the next step; the two cancel out, as the pair never stopped touching for the game.
+TEST_F(PhysicsContacts, HiddenAndShownWithinAFrameStepKeepsTouching) {
+  box("floor", {0, 0}, {10, 1});
+  eng::GameObject& crate = box("crate", {0, 1.2f}, {1, 1}, Body::Dynamic);
+  game.step(30);
+  take();
+  crate.setActive(false);
+  crate.setActive(true);
+  game.step(3);
+  const Strings frames = take();
+  EXPECT_EQ(frames.size(), 6u);
+  EXPECT_EQ(count("crate collision stay floor", frames), 3);
+  EXPECT_EQ(count("floor collision stay crate", frames), 3);
+}
+
 TEST_F(PhysicsContacts, RemovingTheFloorLetsTheBodyFallWithAnExit) {
   eng::GameObject& floor = box("floor", {0, 0}, {10, 1});
   eng::GameObject& crate = box("crate", {0, 1.2f}, {1, 1}, Body::Dynamic);

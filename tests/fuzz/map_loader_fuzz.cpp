@@ -1,11 +1,10 @@
 // libFuzzer target for everything that reads data files: the input is read as a Tiled map,
 // as a template and as a build table; a map that loads is built into a scene and stepped.
-// None of it may crash, hang, leak or read out of bounds, whatever the bytes.
+// None of it may crash, hang, leak, read out of bounds or throw, whatever the bytes (the
+// fuzz build defines DREAMHOP_FUZZING, so the loaders' last-resort catch rethrows).
 // Run: tests/fuzz/run.sh SECONDS
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,13 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Leave an empty scene behind: nothing of this input may outlive it.
     world->runtime.setSceneProvider([](int, eng::Scene&, std::string&) { return true; });
     world->runtime.loadSceneNow(0, error);
-  }
-  // The loaders turn their own exceptions into an "internal error" line: that is a fault.
-  for (const std::string& p : problems) {
-    if (p.find("internal error") != std::string::npos) {
-      std::fprintf(stderr, "%s\n", p.c_str());
-      std::abort();
-    }
   }
   world->log.clearCaptured();
   return 0;

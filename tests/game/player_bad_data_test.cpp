@@ -4,6 +4,7 @@
 
 #include "game/player/cancel_button.h"
 #include "game/player/continue_button.h"
+#include "game/player/menu_button.h"
 #include "tests/game/player_fixture.h"
 
 namespace test {
@@ -111,18 +112,22 @@ TEST(PlayerBadData, AWinScreenThatIsNotATemplateIsReportedOnce) {
   EXPECT_EQ(linesWith(level, "screen[2]"), 1);
 }
 
-TEST(PlayerBadData, PauseScreenButtonsWithoutTheGirlIgnoreThePress) {
+TEST(PlayerBadData, ButtonsWithoutTheirTargetIgnoreThePress) {
   TestGame game;
   eng::GameObject& cont = game.make("Continue");
   auto& continueButton = cont.add<game::ContinueButton>();
   eng::GameObject& cancel = game.make("Cancel");
   auto& cancelButton = cancel.add<game::CancelButton>();
+  eng::GameObject& menu = game.make("Menu");
+  auto& menuButton = menu.add<game::MenuButton>();
+  menuButton.button = 3;  // no screen to move
   game.step(1);
   continueButton.onPress();
   cancelButton.onPress();
+  menuButton.onPress();
   int ignored = 0;
   for (const auto& line : game.log.captured()) ignored += line.find("press ignored") != std::string::npos ? 1 : 0;
-  EXPECT_EQ(ignored, 2);
+  EXPECT_EQ(ignored, 3);
 }
 
 }  // namespace

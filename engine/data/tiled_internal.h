@@ -1,0 +1,83 @@
+#pragma once
+// Helpers shared by the parts of the Tiled map loader: JSON reads that check every type,
+// and the matrices of Tiled's turns and flips in world axes.
+#include <cmath>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/data/field_values.h"
+#include "engine/data/tiled_tileset.h"
+
+namespace eng::tiled {
+
+constexpr int kMaxLayerDepth = 16;
+constexpr long long kMaxCells = 1 << 22;
+
+// A 2x2 matrix [a c; b d] in world axes (y up).
+struct Mat2 {
+  float a = 1, b = 0, c = 0, d = 1;
+  Mat2 operator*(const Mat2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d};
+  }
+};
+
+inline Mat2 rotation(float degrees) {
+  const float r = degrees * kDegToRad;
+  return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r)};
+}
+
+inline float snapAngle(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d <= -180.0f) d += 360.0f;
+  if (d > 180.0f) d -= 360.0f;
+  const float r = std::round(d);
+  return std::fabs(d - r) < 1e-3f ? (r == -180.0f ? 180.0f : r) : d;
+}
+
+// Euler angles that give a world matrix of rotation and mirror: the engine mirrors by a
+// half turn about the vertical axis, so a mirrored matrix is (0, 180, z).
+inline Vec3 eulerOf(const Mat2& m) {
+  const float det = m.a * m.d - m.b * m.c;
+  if (det >= 0) return {0, 0, snapAngle(std::atan2(m.b, m.a) / kDegToRad)};
+  return {0, 180, snapAngle(std::atan2(m.b, -m.a) / kDegToRad)};
+}
+
+// Tiled's flips in world axes: the diagonal flip first, then horizontal, then vertical.
+inline Mat2 flipMatrix(unsigned gid) {
+  Mat2 m;
+  if (gid & kFlipDiagonal) m = Mat2{0, -1, -1, 0} * m;
+  if (gid & kFlipHorizontal) m = Mat2{-1, 0, 0, 1} * m;
+  if (gid & kFlipVertical) m = Mat2{1, 0, 0, -1} * m;
+  return m;
+}
+
+inline bool readNumber(const Json& j, const char* key, float& out) {
+  const auto it = j.find(key);
+  if (it == j.end()) return true;  // absent: keeps the default
+  if (!it->is_number()) return false;
+  const double d = it->get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > 1e9) return false;
+  out = static_cast<float>(d);
+  return true;
+}
+
+inline bool readIntKey(const Json& j, const char* key, int& out, long long lo, long long hi) {
+  const auto it = j.find(key);
+  if (it == j.end() || !it->is_number_integer()) return false;
+  const auto v = it->get<std::int64_t>();
+  if (v < lo || v > hi) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+inline std::string stringKey(const Json& j, const char* key) {
+  const auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Reserved property names: everything else names a field.
+inline bool isReserved(const std::string& n) {
+  return n == "tag" || n == "layer" || n == "active" || n == "facing" || n == "collider" || n == "body";
+}
+
+}  // namespace eng::tiled
