@@ -51,8 +51,7 @@ void Collider2D::onRemove() {
   if (i.removed) return;
   i.removed = true;
   if (i.record == nullptr) return;
-  i.world->detach(*this);
-  i.world->leave(*i.record, *this);
+  i.world->removeObject(*i.record, *this);
   i.record = nullptr;
 }
 

@@ -60,6 +60,11 @@ struct PhysicsObject {
 
   int pendingEvents = 0;  // queued contact events that name this object
 
+  bool closing = false;     // its object is being removed
+  std::size_t membersGone = 0;
+  std::size_t allIndex = 0;     // place in the world's list of records
+  std::size_t movingIndex = 0;  // place in the world's list of moving records
+
   // The components that hear contacts: all but the physics components themselves.
   const std::vector<Component*>& receivers();
 

@@ -109,7 +109,8 @@ PhysicsObject& PhysicsWorld::Impl::join(GameObject& object, Component& member) {
     r.rigidbodyDeclared = object.get<Rigidbody2D>() != nullptr;
     r.layer = clampLayer(object.layer());
     r.active = object.activeInHierarchy();
-    ordered.push_back(&r);
+    r.allIndex = all.size();
+    all.push_back(&r);
   }
   PhysicsObject& r = *it->second;
   // One listener per object: it brings the body and every fixture in line at once.
@@ -118,21 +119,23 @@ PhysicsObject& PhysicsWorld::Impl::join(GameObject& object, Component& member) {
   return r;
 }
 
-void PhysicsWorld::Impl::leave(PhysicsObject& r, Component& member) {
-  const auto it = std::find(r.members.begin(), r.members.end(), &member);
-  if (it == r.members.end()) return;
-  const bool wasListener = it == r.members.begin();
-  r.members.erase(it);
-  if (wasListener) {
-    r.object->removeTransformListener(&member);
-    if (!r.members.empty()) r.object->addTransformListener(r.members.front());
+void PhysicsWorld::Impl::removeObject(PhysicsObject& r, Component& member) {
+  if (std::find(r.members.begin(), r.members.end(), &member) == r.members.end()) return;
+  if (!r.closing) {
+    r.closing = true;
+    r.object->removeTransformListener(r.members.front());
+    dropBody(r);
+    r.waiting.clear();
   }
-  if (!r.members.empty()) return;
+  if (++r.membersGone == r.members.size()) retire(r);
+}
 
-  destroyBody(r);
+void PhysicsWorld::Impl::retire(PhysicsObject& r) {
   setMoving(r, false);
   if (r.queued) manualQueue.erase(std::remove(manualQueue.begin(), manualQueue.end(), &r), manualQueue.end());
-  ordered.erase(std::remove(ordered.begin(), ordered.end(), &r), ordered.end());
+  all[r.allIndex] = all.back();
+  all[r.allIndex]->allIndex = r.allIndex;
+  all.pop_back();
   auto node = records.extract(r.object);
   if (node.empty()) return;
   if (r.pendingEvents > 0) {
@@ -157,13 +160,21 @@ void PhysicsWorld::Impl::createStaticBody(PhysicsObject& r) {
   r.syncedAngle = def.angle;
 }
 
-void PhysicsWorld::Impl::destroyBody(PhysicsObject& r) {
-  if (r.body == nullptr) return;
-  const std::vector<Collider2D*> attached = r.colliders;
-  for (Collider2D* c : attached) detach(*c);
+std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
+  if (r.body == nullptr) return {};
+  endManualPairs(r);
+  // One call for all fixtures: removing them one by one costs a walk of the body's list each.
   world.DestroyBody(r.body);
+  for (Collider2D* c : r.colliders) c->impl().fixture = nullptr;
+  fixturesOnLayer[r.layer] -= static_cast<int>(r.colliders.size());
+  std::vector<Collider2D*> dropped = std::move(r.colliders);
+  r.colliders.clear();
   r.body = nullptr;
   r.ownsStaticBody = false;
+  if (r.rigidbody != nullptr) r.rigidbody->impl().body = nullptr;
+  r.rigidbody = nullptr;
+  setMoving(r, false);
+  return dropped;
 }
 
 void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
@@ -184,20 +195,6 @@ void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
   r.colliders.push_back(&collider);
   applyMass(r);
   if (r.body->GetType() != b2_dynamicBody) queueManual(r, false);
-}
-
-void PhysicsWorld::Impl::detach(Collider2D& collider) {
-  Collider2D::Impl& ci = collider.impl();
-  PhysicsObject& r = *ci.record;
-  r.waiting.erase(std::remove(r.waiting.begin(), r.waiting.end(), &collider), r.waiting.end());
-  if (ci.fixture == nullptr) return;
-  endManualPairs(&collider);
-  // Box2D reports the end of every touching contact of the fixture here.
-  ci.fixture->GetBody()->DestroyFixture(ci.fixture);
-  ci.fixture = nullptr;
-  --fixturesOnLayer[r.layer];
-  r.colliders.erase(std::remove(r.colliders.begin(), r.colliders.end(), &collider), r.colliders.end());
-  applyMass(r);
 }
 
 void PhysicsWorld::Impl::applyMass(PhysicsObject& r) {
@@ -228,8 +225,14 @@ void PhysicsWorld::Impl::applyMass(PhysicsObject& r) {
 void PhysicsWorld::Impl::setMoving(PhysicsObject& r, bool isMoving) {
   if (r.inMovingList == isMoving) return;
   r.inMovingList = isMoving;
-  if (isMoving) moving.push_back(&r);
-  else moving.erase(std::remove(moving.begin(), moving.end(), &r), moving.end());
+  if (isMoving) {
+    r.movingIndex = moving.size();
+    moving.push_back(&r);
+  } else {
+    moving[r.movingIndex] = moving.back();
+    moving[r.movingIndex]->movingIndex = r.movingIndex;
+    moving.pop_back();
+  }
 }
 
 void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {

@@ -101,7 +101,7 @@ void PhysicsWorld::setLayerCollision(int layerA, int layerB, bool collide) {
   }
   // Every pair concerned has a fixture on each layer: refiltering the smaller side is enough.
   const int side = w.fixturesOnLayer[layerA] <= w.fixturesOnLayer[layerB] ? layerA : layerB;
-  for (PhysicsObject* r : w.ordered) {
+  for (PhysicsObject* r : w.all) {
     if (r->layer == side && !r->colliders.empty()) w.refilter(*r);
   }
   w.manualDirty = true;

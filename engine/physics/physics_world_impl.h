@@ -67,16 +67,20 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
 
   // --- Object records.
   std::unordered_map<GameObject*, std::unique_ptr<PhysicsObject>> records;  // lookup only
-  std::vector<PhysicsObject*> ordered;  // every live record, in creation order
-  std::vector<PhysicsObject*> moving;   // records with a dynamic or kinematic body
+  std::vector<PhysicsObject*> all;     // every live record
+  std::vector<PhysicsObject*> moving;  // records with a dynamic or kinematic body
   std::vector<std::unique_ptr<PhysicsObject>> retired;  // removed, events still pending
 
   PhysicsObject& join(GameObject& object, Component& member);
-  void leave(PhysicsObject& record, Component& member);
+  // A member's onRemove: the object is going (components are never removed one by one),
+  // so the first one takes the body with every fixture away at once.
+  void removeObject(PhysicsObject& record, Component& member);
+  void retire(PhysicsObject& record);
   void createStaticBody(PhysicsObject& record);
-  void destroyBody(PhysicsObject& record);
+  // Destroys the body with its fixtures (Box2D reports the end of each touching contact)
+  // and returns the colliders that had them.
+  std::vector<Collider2D*> dropBody(PhysicsObject& record);
   void attach(PhysicsObject& record, Collider2D& collider);
-  void detach(Collider2D& collider);
   void applyMass(PhysicsObject& record);
   // Brings the body in line with its object after a displacement, a layer change, a change
   // of the active flag or of scale and mirroring.

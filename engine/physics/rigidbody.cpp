@@ -56,8 +56,7 @@ void Rigidbody2D::start() {
   r.rigidbodyDeclared = true;
   // Colliders that started first on an object without a body yet move onto this one.
   if (r.ownsStaticBody) {
-    const std::vector<Collider2D*> moved = r.colliders;
-    w.destroyBody(r);
+    const std::vector<Collider2D*> moved = w.dropBody(r);
     r.waiting.insert(r.waiting.begin(), moved.begin(), moved.end());
   }
   GameObject& o = object();
@@ -94,18 +93,9 @@ void Rigidbody2D::onRemove() {
   if (i.removed) return;
   i.removed = true;
   if (i.record == nullptr) return;
-  PhysicsWorld::Impl& w = *i.world;
-  PhysicsObject& r = *i.record;
-  if (i.body != nullptr) {
-    // The colliders' fixtures go first, so that their contacts end with valid colliders.
-    const std::vector<Collider2D*> attached = r.colliders;
-    w.destroyBody(r);
-    r.waiting.insert(r.waiting.end(), attached.begin(), attached.end());
-    r.rigidbody = nullptr;
-    i.body = nullptr;
-  }
-  w.leave(r, *this);
+  i.world->removeObject(*i.record, *this);
   i.record = nullptr;
+  i.body = nullptr;
 }
 
 void Rigidbody2D::onTransformChanged() {

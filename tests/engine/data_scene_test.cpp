@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/data/data_path.h"
+#include "engine/data/tiled_map.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -241,6 +243,54 @@ TEST_F(DataSceneTest, RotationAndActiveAndFacing) {
 
 TEST_F(DataSceneTest, TheCheckFindsNothingInTheGoodFixture) {
   EXPECT_EQ(loader.library.check(), std::vector<std::string>{});
+}
+
+// Maps of the fuzzer's seed corpus, loaded as if they were scenes of the good fixture.
+eng::SceneDesc loadCorpusMap(Loader& loader, const std::string& dataDir, const std::string& file) {
+  std::string text;
+  EXPECT_EQ(eng::readFile(std::string(DREAMHOP_SOURCE_DIR) + "/tests/fuzz/corpus/" + file, text), "");
+  eng::TiledMapLoader maps(dataDir, loader.resources, loader.registry);
+  eng::SceneDesc desc;
+  std::vector<std::string> problems;
+  EXPECT_TRUE(maps.loadText("scenes/" + file, text, desc, problems)) << ::testing::PrintToString(problems);
+  return desc;
+}
+
+TEST(DataSceneLayers, Base64TilesWithTurnsAndFlips) {
+  Loader loader(fixtureDir("good"));
+  const eng::SceneDesc s = loadCorpusMap(loader, fixtureDir("good"), "map_base64.tmj");
+  ASSERT_EQ(s.objects.size(), 1u);
+  const ObjectDesc& layer = s.objects[0];
+  EXPECT_EQ(layer.tag, "Floor");
+  ASSERT_EQ(layer.children.size(), 6u);
+  // Row 1 (the bottom row): ground, ledge flipped across, ledge flipped upside down, ground turned.
+  expectNear(layer.children[3].euler, 0, 180, 0);
+  expectNear(layer.children[4].euler, 0, 180, 180);  // upside down = mirrored and half turned
+  expectNear(layer.children[5].euler, 0, 0, -90);    // Tiled's clockwise quarter turn
+  // Full cells: two on the top row, two apart on the bottom row; the two ledges merge.
+  EXPECT_EQ(layer.components.size(), 4u) << "the layer property solid makes every tile solid";
+}
+
+TEST(DataSceneLayers, GroupsImageLayersShapesAndTemplatesFromTheCorpus) {
+  Loader loader(fixtureDir("good"));
+  const eng::SceneDesc s = loadCorpusMap(loader, fixtureDir("good"), "map_group.tmj");
+  ASSERT_EQ(s.objects.size(), 5u);
+  const ObjectDesc& sky = s.objects[0];
+  EXPECT_EQ(sky.tag, "Sky");
+  expectNear(sky.position, 1.1f, 2.95f);  // group and layer offsets add up
+  EXPECT_EQ(get<int>(sky, "SpriteRenderer", "sortingOrder"), -10);
+  const ObjectDesc& gate = *findObject(s, "Gate");
+  EXPECT_EQ(gate.tag, "Pickup");
+  EXPECT_FLOAT_EQ(get<float>(gate, "CircleCollider2D", "radius"), 0.75f);
+  EXPECT_TRUE(get<bool>(gate, "BoxCollider2D", "isTrigger"));
+  expectNear(gate.euler, 0, 0, 30);
+  expectNear(findObject(s, "Path")->position, 3.5f, 1.2f);  // a polyline stands at its first point
+  const ObjectDesc& spinner = *findObject(s, "Spinner");
+  expectNear(spinner.euler, 0, 180, 0);
+  const auto spawns = get<std::vector<eng::PrefabLink>>(spinner, "DataTestWalker", "spawns");
+  ASSERT_EQ(spawns.size(), 2u);
+  EXPECT_TRUE(spawns[0].templ);
+  EXPECT_EQ(spawns[1].object.id, 2);
 }
 
 TEST(DataSceneBuild, TheLoadedMapBuildsIntoLinkedObjects) {
