@@ -171,7 +171,9 @@ int runGame(const Options& options) {
     config.height = options.height;
     config.screenshotPath = options.screenshotPath;
     config.recordPath = options.recordPath;
-    config.maxFrames = options.frames.value_or(-1);
+    // A replay in the window ends with its last frame, as it does headless.
+    const long replayFrames = replaySource ? static_cast<long>(replaySource->size()) : -1;
+    config.maxFrames = options.frames.value_or(replayFrames);
     status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header);
   }
 

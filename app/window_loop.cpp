@@ -134,11 +134,8 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       }
     }
 
-    if (runtime.failedScene()) {
-      std::fprintf(stderr, "dreamhop: scene %d could not be loaded (%s); the game stops\n", *runtime.failedScene(),
-                   runtime.failedSceneError().c_str());
-      status = 1;
-    }
+    // A scene that could not be loaded ends the game; the runtime's log line says why (as in
+    // a headless run, where the end state names the scene that was asked for).
     if (!config.screenshotPath.empty()) {
       // The last frame, drawn once more so that it shows the state after the last step.
       updateScreen(sdl.get(), runtime);

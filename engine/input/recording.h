@@ -29,6 +29,7 @@ class ReplaySource : public InputSource {
   explicit ReplaySource(std::vector<InputFrame> frames) : frames_(std::move(frames)) {}
   InputFrame next() override { return index_ < frames_.size() ? frames_[index_++] : InputFrame{}; }
   bool finished() const { return index_ >= frames_.size(); }
+  std::size_t size() const { return frames_.size(); }
 
  private:
   std::vector<InputFrame> frames_;
