@@ -196,7 +196,8 @@ struct RawWorld {
     states.resize(bodies);
   }
 
-  void step() {
+  // Not inlined, so that a profiler can count it against Runtime::step().
+  [[gnu::noinline]] void step() {
     world.Step(kFrame, 8, 3);
     // What the runtime does for the behaviour's stay callback: every touching pair.
     for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {

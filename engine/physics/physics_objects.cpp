@@ -194,7 +194,22 @@ void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
   ++fixturesOnLayer[r.layer];
   r.colliders.push_back(&collider);
   applyMass(r);
-  if (r.body->GetType() != b2_dynamicBody) queueManual(r, false);
+  if (r.body->GetType() != b2_dynamicBody) {
+    wakeOverlapping(*collider.impl().fixture);
+    queueManual(r, false);
+  }
+}
+
+void PhysicsWorld::Impl::wakeOverlapping(const b2Fixture& fixture) {
+  // Box2D only updates contacts with an awake body: a girl asleep where a pickup or a
+  // trigger appears would never meet it. Wake the dynamic bodies around the new fixture.
+  struct WakeDynamic : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } wake;
+  for (int child = 0; child < fixture.GetShape()->GetChildCount(); ++child) world.QueryAABB(&wake, fixture.GetAABB(child));
 }
 
 void PhysicsWorld::Impl::applyMass(PhysicsObject& r) {

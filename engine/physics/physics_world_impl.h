@@ -112,6 +112,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
   // pairs and wakes what touches it.
   void rememberKinds(Collider2D& collider);
   // Box2D does not wake what rests on a body that is moved by SetTransform.
+  void wakeOverlapping(const b2Fixture& fixture);
   void wakeTouching(b2Body* body);
   void collectStays();
 

@@ -1,5 +1,9 @@
 #pragma once
-// A rigid body on its object. Without one, an object's colliders are static.
+// A rigid body on its object, made at its start from the designer fields. Without one, an
+// object's colliders are static (a body of their own at the object's pose). Moving the
+// object by displacement moves the body and wakes it; the physics step moves the object.
+// The body's angle is the object's rotation about z; a facing turn (0, 180, 0) leaves it
+// alone. Calls before the start are kept and apply when the body is made.
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,18 +24,22 @@ class Rigidbody2D : public Component {
   void onTransformChanged() override;
 
   BodyType bodyType() const;
+  // Ends the body's contacts (exits); they begin again in the next step if still touching.
   void setBodyType(BodyType type);
+  // World units per second.
   Vec2 velocity() const;
   void setVelocity(Vec2 v);
   // Adds a force (world units, newtons-like) that the next physics step integrates once:
   // dv = force / mass * dt.
   void addForce(Vec2 force);
+  // The set mass decides, whatever the colliders' densities (spread over their areas).
   float mass() const;
   // Sets the mass. A mass of 0 (an egg frozen where it hit) reads back as 0 and is
   // simulated as a very light body that gravity scale 0 holds in place.
   void setMass(float mass);
   float gravityScale() const;
   void setGravityScale(float scale);
+  // False before the start, and while Box2D lets the body sleep.
   bool isAwake() const;
 
   // Designer fields.

@@ -328,5 +328,18 @@ TEST_F(PhysicsContacts, DisplacedNonDynamicObjectsMeetStaticOnes) {
   }
 }
 
+// A body that has come to rest sleeps; a trigger (a pickup) or a solid made where it rests
+// must still meet it.
+TEST_F(PhysicsContacts, ColliderMadeWhereABodySleepsMeetsIt) {
+  box("floor", {0, 0}, {10, 1});
+  eng::GameObject& crate = box("crate", {0, 1.0f}, {1, 1}, Body::Dynamic);
+  game.step(240);
+  ASSERT_FALSE(rb(crate).isAwake());
+  take();
+  box("pickup", {0, 1.0f}, {0.5f, 0.5f}, Body::None, /*trigger=*/true);
+  game.step(2);
+  EXPECT_EQ(count("crate trigger enter pickup", take()), 1);
+}
+
 }  // namespace
 }  // namespace physics_test
