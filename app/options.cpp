@@ -28,7 +28,7 @@ bool parseNumber(std::string_view text, long long lo, long long hi, long long& o
   return true;
 }
 
-struct Spec {
+struct OptionRule {
   std::string_view name;
   bool takesValue;
   // Stores the value; returns an error text (without the option name) or empty.
@@ -45,8 +45,8 @@ std::string needPath(std::string_view value, std::string& target) {
   return {};
 }
 
-const std::vector<Spec>& specs() {
-  static const std::vector<Spec> all = {
+const std::vector<OptionRule>& optionRules() {
+  static const std::vector<OptionRule> all = {
       {"--scene", true,
        [](Options& o, std::string_view v) {
          long long n = 0;
@@ -116,16 +116,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     }
     const auto eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
-    const Spec* spec = nullptr;
-    for (const Spec& s : specs()) {
-      if (s.name == name) spec = &s;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& s : optionRules()) {
+      if (s.name == name) rule = &s;
     }
-    if (spec == nullptr) {
+    if (rule == nullptr) {
       error = "unknown option " + std::string(name);
       return false;
     }
     std::string_view value;
-    if (spec->takesValue) {
+    if (rule->takesValue) {
       if (eq != std::string_view::npos) {
         value = arg.substr(eq + 1);
       } else if (i + 1 < argc) {
@@ -138,7 +138,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = std::string(name) + " takes no value";
       return false;
     }
-    const std::string problem = spec->apply(o, value);
+    const std::string problem = rule->apply(o, value);
     if (!problem.empty()) {
       error = std::string(name) + " " + problem;
       return false;
