@@ -24,7 +24,8 @@ A plan is one instruction per line ('#' starts a comment):
     right+tap:jump 10           a tap combined with other inputs
     press continue              a tap on a button of the pause screen (continue, cancel)
     press cancel 3
-    mark exit                   prints the frame number reached here (for the tests)
+    mark exit                   names the next frame step: printed, and kept in the replay as
+                                a comment line "# mark exit" before it (tests read it)
 
 On-screen buttons are aimed at the centre of their rectangles, worked out from the girl's
 template (data/templates/player.json) for the plan's screen size; pause screen buttons from
@@ -182,7 +183,7 @@ class Composer:
         self.screen_override = screen_override
         self.store = []
         self.frames = []  # lists of tokens after "f N"
-        self.marks = []
+        self.marks = []  # (label, frame index)
 
     def aim(self, target):
         if target.startswith("@"):
@@ -269,15 +270,22 @@ class Composer:
             raise PlanError("the plan has no scene line")
         out = ["dreamhop-recording 1", f"seed {self.seed}", f"scene {self.scene}"]
         out += self.store
+        # Marks stay in the replay as comments before their frame, so tests can read them.
+        marks_at = {}
+        for label, frame in self.marks:
+            marks_at.setdefault(frame, []).append(label)
         i = 0
         while i < len(self.frames):
+            out += [f"# mark {label}" for label in marks_at.get(i, [])]
             out.append(" ".join([f"f {i}"] + self.frames[i]))
             same = 0
-            while i + 1 + same < len(self.frames) and self.frames[i + 1 + same] == self.frames[i]:
+            while (i + 1 + same < len(self.frames) and self.frames[i + 1 + same] == self.frames[i]
+                   and i + 1 + same not in marks_at):
                 same += 1
             if same:
                 out.append(f"repeat {same}")
             i += 1 + same
+        out += [f"# mark {label}" for label in marks_at.get(len(self.frames), [])]
         out.append("end")
         return "\n".join(out) + "\n"
 
