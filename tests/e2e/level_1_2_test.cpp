@@ -1,0 +1,223 @@
+// Level 1-2 played through the real game: the replays in tests/e2e/replays (composed from
+// the .plan files beside them by tools/replays/compose.py) win the level with the doll and
+// the puzzle piece, lose a life after the checkpoint, pause and leave, and lose every life.
+// Each replay carries "# mark NAME" comments before the frame steps its plan named, so a
+// run can be cut at such a moment with --frames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/e2e_support.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
+const std::string kMap = DREAMHOP_SOURCE_DIR "/data/scenes/level_1-2.tmj";
+const char* const kAttemptKeys[] = {"bonecaTake", "puzzleTake", "checkPoint", "time"};
+
+// The frame step that "# mark NAME" of a replay stands before.
+int markFrame(const std::string& replay, const std::string& name) {
+  std::istringstream in(e2e::readFile(kReplays + replay));
+  bool found = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "# mark " + name) found = true;
+    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
+    else if (found && line == "end") break;
+  }
+  ADD_FAILURE() << replay << " has no frame after \"# mark " << name << "\"";
+  return 0;
+}
+
+struct Play {
+  int frames = 0;  // 0: the whole replay
+  std::string screenshot;
+};
+
+// Plays a replay headless and returns the end state.
+Json play(const std::string& replay, const Play& how = {}) {
+  e2e::TempDir dir;
+  std::vector<std::string> args{"--headless", "--replay", kReplays + replay, "--state", dir.file("state.json")};
+  if (how.frames > 0) {
+    args.push_back("--frames");
+    args.push_back(std::to_string(how.frames));
+  }
+  if (!how.screenshot.empty()) {
+    args.push_back("--screenshot");
+    args.push_back(how.screenshot);
+  }
+  const e2e::RunResult r = e2e::runDreamhop(args, 120);
+  EXPECT_EQ(r.status, 0) << replay << ": " << r.err;
+  const std::string text = e2e::readFile(dir.file("state.json"));
+  if (text.empty()) {
+    ADD_FAILURE() << replay << " wrote no end state";
+    return Json::object();
+  }
+  return Json::parse(text);
+}
+
+// Where a point object of the level's map stands in the world (y up from the map's bottom).
+struct Point {
+  double x = 0, y = 0;
+};
+std::optional<Point> mapPoint(const std::string& name) {
+  const Json map = Json::parse(e2e::readFile(kMap));
+  const double height = map["height"].get<double>() * map["tileheight"].get<double>();
+  for (const Json& layer : map["layers"]) {
+    if (!layer.contains("objects")) continue;
+    for (const Json& o : layer["objects"]) {
+      if (o.value("name", "") == name) return Point{o["x"].get<double>() / 100, (height - o["y"].get<double>()) / 100};
+    }
+  }
+  return std::nullopt;
+}
+
+// Screenshots for a person to look at: next to the game binary, kept after the test.
+std::string screenshotPath(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
+void expectScreenshot(const std::string& path) {
+  const std::string png = e2e::readFile(path);
+  ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
+  // A drawn level compresses far worse than a frame of one colour (a few kilobytes).
+  EXPECT_GT(png.size(), 40'000u) << path << " looks empty";
+  std::cout << "[ screenshot ] " << path << "\n";
+}
+
+void expectNoAttemptKeys(const Json& store) {
+  for (const char* key : kAttemptKeys) EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+}
+
+TEST(E2eLevel12, TheFullRunTakesTheDollAndThePieceAndWins) {
+  const int exit = markFrame("1-2.replay", "exit");
+
+  // Standing in the door: both items were taken on the way and stored at once.
+  const std::string winShot = screenshotPath("level_1-2_win_screen.png");
+  const Json atDoor = play("1-2.replay", {exit + 150, winShot});
+  EXPECT_EQ(atDoor["scene"], 6);
+  EXPECT_EQ(atDoor["store"].value("bonecaTake", 0), 1) << "the doll was taken";
+  EXPECT_EQ(atDoor["store"].value("puzzleTake", 0), 1) << "the puzzle piece was taken";
+  EXPECT_EQ(atDoor["store"]["level1-2"], 4) << "the result is stored 2 s after the exit";
+  EXPECT_EQ(atDoor["lives"], 4) << "three lives and the star's";
+  expectScreenshot(winShot);
+
+  const Json end = play("1-2.replay");
+  EXPECT_EQ(end["scene"], 3) << "a won level of world 1 asks for its level map";
+  const int frame = end["frame"].get<int>();
+  EXPECT_GE(frame, exit + 235) << "the level map comes about 4 s after the exit";
+  EXPECT_LE(frame, exit + 250);
+  const Json& store = end["store"];
+  EXPECT_EQ(store["level1-2"], 4) << "won with the doll and the puzzle piece";
+  EXPECT_EQ(store["level1-3"], 1) << "the next level is open";
+  EXPECT_EQ(store["level1-1"], 4) << "other levels are left alone";
+  EXPECT_EQ(store["vidas"], 4);
+  EXPECT_GT(store["balas"].get<int>(), 0) << "the candies she took are stored";
+  expectNoAttemptKeys(store);
+}
+
+TEST(E2eLevel12, ALifeLostAfterTheCheckpointRestartsThereWithTheDollKept) {
+  const std::optional<Point> flag = mapPoint("CheckPointSpawn");
+  ASSERT_TRUE(flag) << "the map has no CheckPointSpawn";
+
+  const Json passed = play("1-2-checkpoint.replay", {markFrame("1-2-checkpoint.replay", "checkpoint passed")});
+  EXPECT_GT(passed["player"]["x"].get<double>(), flag->x) << "she is past the checkpoint";
+  EXPECT_EQ(passed["store"].value("bonecaTake", 0), 1);
+  EXPECT_FALSE(passed["store"].contains("checkPoint")) << "only a lost life stores the checkpoint";
+  EXPECT_EQ(passed["lives"], 3);
+
+  const Json end = play("1-2-checkpoint.replay");
+  EXPECT_EQ(end["scene"], 6) << "a lost life reloads the level";
+  EXPECT_EQ(end["lives"], 2);
+  EXPECT_EQ(end["store"]["vidas"], 2);
+  EXPECT_EQ(end["store"]["checkPoint"], 1);
+  EXPECT_EQ(end["store"]["bonecaTake"], 1) << "the doll taken before the fall stays taken";
+  EXPECT_FALSE(end["store"].contains("puzzleTake"));
+  EXPECT_EQ(end["store"]["level1-2"], 1);
+  EXPECT_NEAR(end["player"]["x"].get<double>(), flag->x, 0.3) << "she starts again at the checkpoint";
+  EXPECT_NEAR(end["player"]["y"].get<double>(), flag->y, 0.3);
+  EXPECT_EQ(end["candies"], end["store"]["balas"]) << "the candies were stored before the reload";
+}
+
+TEST(E2eLevel12, PauseStopsTimeContinueGoesOnAndCancelLeavesTheLevel) {
+  const int paused = markFrame("1-2-pause.replay", "paused");
+  const std::string pausedShot = screenshotPath("level_1-2_paused.png");
+  const Json early = play("1-2-pause.replay", {paused + 5});
+  const Json late = play("1-2-pause.replay", {paused + 50, pausedShot});
+  expectScreenshot(pausedShot);
+  const std::optional<Point> flag = mapPoint("CheckPointSpawn");
+  ASSERT_TRUE(flag);
+  EXPECT_GT(early["player"]["y"].get<double>(), flag->y + 1) << "she was paused in the air";
+  EXPECT_EQ(early["player"], late["player"]) << "nothing moves while the game is paused";
+
+  const Json again = play("1-2-pause.replay", {markFrame("1-2-pause.replay", "paused again")});
+  EXPECT_GT(again["player"]["x"].get<double>(), late["player"]["x"].get<double>() + 2)
+      << "after continue she ran on";
+  EXPECT_EQ(again["scene"], 6);
+
+  const Json end = play("1-2-pause.replay");
+  EXPECT_EQ(end["scene"], 2) << "leaving asks for the dream world selection";
+  expectNoAttemptKeys(end["store"]);
+  EXPECT_EQ(end["store"]["level1-2"], 1);
+  EXPECT_EQ(end["store"]["vidas"], 3) << "leaving stores neither lives nor candies";
+  EXPECT_EQ(end["store"]["balas"], 10);
+}
+
+TEST(E2eLevel12, LosingTheLastLifeEndsTheGame) {
+  const Json afterFirst = play("1-2-gameover.replay", {markFrame("1-2-gameover.replay", "again")});
+  EXPECT_EQ(afterFirst["scene"], 6) << "the first fall reloads the level";
+  EXPECT_EQ(afterFirst["lives"], 1);
+  EXPECT_EQ(afterFirst["store"]["checkPoint"], 0) << "she had not reached the checkpoint";
+
+  const Json end = play("1-2-gameover.replay");
+  EXPECT_EQ(end["scene"], 52) << "game over";
+  EXPECT_EQ(end["store"]["vidas"], 3) << "a new game starts with three lives";
+  EXPECT_EQ(end["store"]["balas"], 0) << "and no candy";
+  expectNoAttemptKeys(end["store"]);
+  EXPECT_EQ(end["store"]["level1-2"], 1) << "the level stays open";
+}
+
+// A plan edited without composing its replay again would leave the tests playing an old
+// route: every committed replay is what its plan composes to today.
+TEST(E2eLevel12, EveryReplayIsComposedFromItsPlan) {
+  e2e::TempDir dir;
+  for (const char* name : {"1-2", "1-2-checkpoint", "1-2-pause", "1-2-gameover"}) {
+    const std::string out = dir.file(std::string(name) + ".replay");
+    const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays + name +
+                                ".plan' -o '" + out + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + name + ".replay"))
+        << name << ".replay is stale: run tools/replays/compose.py tests/e2e/replays/" << name << ".plan";
+  }
+}
+
+TEST(E2eLevel12, TheLevelStartsWithTheGirlAtTheBeginPoint) {
+  const std::optional<Point> begin = mapPoint("BeginSpawn");
+  ASSERT_TRUE(begin);
+  e2e::TempDir dir;
+  const std::string shot = screenshotPath("level_1-2_start.png");
+  const e2e::RunResult r = e2e::runDreamhop({"--headless", "--scene", "6", "--frames", "60", "--store",
+                                             dir.file("p.store"), "--state", dir.file("s.json"), "--screenshot",
+                                             shot});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const Json s = Json::parse(e2e::readFile(dir.file("s.json")));
+  EXPECT_EQ(s["scene"], 6);
+  EXPECT_NEAR(s["player"]["x"].get<double>(), begin->x, 0.05);
+  EXPECT_NEAR(s["player"]["y"].get<double>(), begin->y, 0.2) << "she stands on the ground";
+  EXPECT_EQ(s["lives"], 3) << "an empty store gives three lives";
+  expectScreenshot(shot);
+}
+
+}  // namespace
