@@ -1,5 +1,7 @@
 #include "engine/input/press_dispatch.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -19,12 +21,15 @@ void dispatchPresses(Scene& scene, const Input& input, const Screen& screen) {
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.touch(i);
     if (t.phase != TouchPhase::Began) continue;
-    GameObject* hit = scene.physics().overlapPoint(camera->screenToWorld(t.position, screen));
-    if (hit == nullptr || !hit->activeInHierarchy()) continue;
-    const ObjectRef keep = hit->ref();
-    for (std::size_t k = 0; k < hit->components().size() && keep; ++k) {
-      Component& c = *hit->components()[k];
-      if (c.enabled() && c.started()) c.onPress();
+    // Every object under the finger hears it: a button must not lose its press to a
+    // candy or a platform that happens to lie behind it.
+    std::vector<ObjectRef> hits;
+    for (GameObject* o : scene.physics().overlapPointAll(camera->screenToWorld(t.position, screen))) hits.push_back(o);
+    for (const ObjectRef& ref : hits) {
+      for (std::size_t k = 0; ref && ref->activeInHierarchy() && k < ref->components().size(); ++k) {
+        Component& c = *ref->components()[k];
+        if (c.enabled() && c.started()) c.onPress();
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -38,20 +39,32 @@ class ClosestHit : public b2RayCastCallback {
   std::uint32_t mask_;
 };
 
-class PointHit : public b2QueryCallback {
+class PointHits : public b2QueryCallback {
  public:
-  PointHit(b2Vec2 p, std::uint32_t mask) : p_(p), mask_(mask) {}
+  PointHits(b2Vec2 p, std::uint32_t mask, bool all) : p_(p), mask_(mask), all_(all) {}
   bool ReportFixture(b2Fixture* f) override {
     if (((mask_ >> layerOfFixture(f)) & 1u) == 0 || !f->TestPoint(p_)) return true;
-    hit = f;
-    return false;
+    GameObject* o = colliderOf(f)->impl().record->object;
+    if (std::find(hits.begin(), hits.end(), o) == hits.end()) hits.push_back(o);
+    return all_;
   }
-  b2Fixture* hit = nullptr;
+  std::vector<GameObject*> hits;
 
  private:
   b2Vec2 p_;
   std::uint32_t mask_;
+  bool all_;
 };
+
+std::vector<GameObject*> queryPoint(const b2World& world, Vec2 point, std::uint32_t mask, bool all) {
+  const b2Vec2 p(point.x, point.y);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(1e-3f, 1e-3f);
+  box.upperBound = p + b2Vec2(1e-3f, 1e-3f);
+  PointHits query(p, mask, all);
+  world.QueryAABB(&query, box);
+  return std::move(query.hits);
+}
 
 }  // namespace
 
@@ -127,13 +140,12 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 from, Vec2 to, std::uint32
 }
 
 GameObject* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t mask) const {
-  const b2Vec2 p(point.x, point.y);
-  b2AABB box;
-  box.lowerBound = p - b2Vec2(1e-3f, 1e-3f);
-  box.upperBound = p + b2Vec2(1e-3f, 1e-3f);
-  PointHit query(p, mask);
-  impl_->world.QueryAABB(&query, box);
-  return query.hit != nullptr ? colliderOf(query.hit)->impl().record->object : nullptr;
+  const std::vector<GameObject*> hits = queryPoint(impl_->world, point, mask, false);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<GameObject*> PhysicsWorld::overlapPointAll(Vec2 point, std::uint32_t mask) const {
+  return queryPoint(impl_->world, point, mask, true);
 }
 
 Vec2 PhysicsWorld::gravity() const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -65,6 +66,8 @@ class PhysicsWorld {
   // The object of a collider (solid or trigger) that contains `point`, among the layers in
   // `mask`; null when there is none. Inactive objects have no colliders here.
   GameObject* overlapPoint(Vec2 point, std::uint32_t mask = 0xffffffffu) const;
+  // Every object with a collider that contains `point`, each once.
+  std::vector<GameObject*> overlapPointAll(Vec2 point, std::uint32_t mask = 0xffffffffu) const;
 
   // World units per second squared; (0, -9.81) unless set.
   Vec2 gravity() const;
