@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::unordered_map<std::string, std::function<void(Component&, const MessageArg&)>> messages;
+  // Whether the class has a frame step of its own; the runtime skips the others' no-op step.
+  bool hasUpdate = true;
 
   const FieldInfo* field(std::string_view fieldName) const;
   // The default of a field: its value in a freshly made component.
@@ -87,6 +90,7 @@ const ClassInfo& classInfo() {
   static const ClassInfo info = [] {
     ClassInfo i;
     i.name = T::kClassName;
+    i.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     i.create = [] {
       std::unique_ptr<Component> c = std::make_unique<T>();
       return c;

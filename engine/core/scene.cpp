@@ -178,7 +178,7 @@ void Scene::updateComponents() {
     const std::size_t n = o->components().size();
     for (std::size_t k = 0; k < n; ++k) {
       Component& c = *o->components()[k];
-      if (c.enabled() && c.started()) c.update();
+      if (c.enabled() && c.started() && c.info().hasUpdate) c.update();
     }
   }
 }

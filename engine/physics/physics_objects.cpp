@@ -250,6 +250,15 @@ void PhysicsWorld::Impl::setMoving(PhysicsObject& r, bool isMoving) {
   }
 }
 
+namespace {
+bool onlyCentredCircles(const PhysicsObject& r) {
+  for (const Collider2D* c : r.colliders) {
+    if (dynamic_cast<const CircleCollider2D*>(c) == nullptr || !(c->offset == Vec2{})) return false;
+  }
+  return !r.colliders.empty();
+}
+}  // namespace
+
 void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   GameObject& o = *r.object;
   const int layer = clampLayer(o.layer());
@@ -269,11 +278,14 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   const b2Vec2 p = positionOf(o);
   const float angle = angleOf(o);
   if (!(p == r.body->GetPosition()) || angle != r.body->GetAngle()) {
+    // A centred circle turning where it stands (a spinning candy) covers the same ground:
+    // there is nothing new for it to meet, so skip the search for new pairs.
+    const bool turnsInPlace = p == r.body->GetPosition() && onlyCentredCircles(r);
     r.body->SetTransform(p, angle);
     r.body->SetAwake(true);
     r.syncedPosition = p;
     r.syncedAngle = angle;
-    if (r.body->GetType() != b2_dynamicBody) {
+    if (r.body->GetType() != b2_dynamicBody && !turnsInPlace) {
       wakeTouching(r.body);
       queueManual(r, true);
     }

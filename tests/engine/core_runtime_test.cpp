@@ -275,3 +275,33 @@ TEST(CoreRandom, RangeIncludesBothEndsAndRepeatsPerSeed) {
 }
 
 }  // namespace
+
+namespace {
+class Stepper : public eng::Component {
+ public:
+  static constexpr const char* kClassName = "Stepper";
+  void update() override { ++steps; }
+  int steps = 0;
+};
+// Its frame step comes from its base class.
+class StepperChild : public Stepper {
+ public:
+  static constexpr const char* kClassName = "StepperChild";
+};
+class Still : public eng::Component {
+ public:
+  static constexpr const char* kClassName = "Still";
+};
+}  // namespace
+
+// Classes without a frame step of their own are skipped; inherited ones still run.
+TEST(CoreFrameStep, OnlyClassesWithAFrameStepAreStepped) {
+  EXPECT_TRUE(eng::classInfo<Stepper>().hasUpdate);
+  EXPECT_TRUE(eng::classInfo<StepperChild>().hasUpdate);
+  EXPECT_FALSE(eng::classInfo<Still>().hasUpdate);
+  test::TestGame game;
+  auto& child = game.make("child").add<StepperChild>();
+  game.make("still").add<Still>();
+  game.step(3);
+  EXPECT_EQ(child.steps, 3);
+}
