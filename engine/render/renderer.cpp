@@ -157,8 +157,12 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const View& view) {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   vertices.reserve((us.size() - 1) * (vs.size() - 1) * 4);
+  // Sprites that are not turned (tiles above all) land on whole pixels, so that two
+  // neighbours share their edge exactly and no crack shows between them.
+  const bool axisAligned = m.b == 0 && m.c == 0;
   auto vertex = [&](float s, float r, float texU, float texV) {
-    const Vec2 p = view.toScreen(m.apply({-hw.x + s * size.x, -hw.y + r * size.y}));
+    Vec2 p = view.toScreen(m.apply({-hw.x + s * size.x, -hw.y + r * size.y}));
+    if (axisAligned) p = {std::round(p.x), std::round(p.y)};
     vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, SDL_FPoint{texU, texV}});
   };
   for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
