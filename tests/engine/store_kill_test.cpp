@@ -74,6 +74,14 @@ TEST(StoreKill, TheFileIsAlwaysTheOldOrTheNewStore) {
         ++progress->saves;
       }
     }
+    // On a loaded machine the child may take a while to start: wait until it is saving (and,
+    // every fourth time, until it has finished a save) so that the kill lands in the loop.
+    const auto until = [&](auto done) {
+      const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!done() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    };
+    until([&] { return progress->saving.load() == 1 || progress->saves.load() > 0; });
+    if (kill % 4 == 0) until([&] { return progress->saves.load() > 0; });
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
     killedWhileSaving += progress->saving.load();
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
