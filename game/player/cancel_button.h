@@ -1,19 +1,13 @@
 #pragma once
 // The cancel button of the pause screen: a press leaves the level for the world selection.
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
+#include "game/player/pause_screen_button.h"
 
 namespace game {
 
-class CancelButton : public eng::Component {
+class CancelButton : public PauseScreenButton<CancelButton> {
  public:
   static constexpr const char* kClassName = "CancelButton";
-
-  void start() override;
-  void onPress() override;
-
- private:
-  eng::ObjectRef player;  // the object named "Player"
+  static constexpr const char* kCommand = "q";
 };
 
 }  // namespace game

@@ -1,19 +1,13 @@
 #pragma once
 // The continue button of the pause screen: a press resumes the level.
-#include "engine/core/component.h"
-#include "engine/core/game_object.h"
+#include "game/player/pause_screen_button.h"
 
 namespace game {
 
-class ContinueButton : public eng::Component {
+class ContinueButton : public PauseScreenButton<ContinueButton> {
  public:
   static constexpr const char* kClassName = "ContinueButton";
-
-  void start() override;
-  void onPress() override;
-
- private:
-  eng::ObjectRef player;  // the object named "Player"
+  static constexpr const char* kCommand = "p";
 };
 
 }  // namespace game

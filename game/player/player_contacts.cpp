@@ -66,21 +66,11 @@ void PlayerController::onCollisionExit(eng::GameObject& other) {
     touchTheFloor = false;
   }
   if (other.compareTag(tag::Enemy) || other.compareTag(tag::Boss1)) {
-    if (IsAbove(other)) {
-      setAnim("Jumping", true);
-      touchTheFloor = false;
-    }
-    setAnim("Damaged", false);
+    LeaveStompable(other);
     setAnim("DamagedJump", false);
   }
   if (other.compareTag(tag::EnemySpike)) setAnim("Damaged", false);
-  if (other.compareTag(tag::EnemyFly)) {
-    if (IsAbove(other)) {
-      setAnim("Jumping", true);
-      touchTheFloor = false;
-    }
-    setAnim("Damaged", false);
-  }
+  if (other.compareTag(tag::EnemyFly)) LeaveStompable(other);
   if (other.compareTag(tag::Projectile)) {
     setAnim("Damaged", false);
     setAnim("DamagedJump", false);
@@ -125,17 +115,20 @@ void PlayerController::onTriggerEnter(eng::GameObject& other) {
 }
 
 void PlayerController::onTriggerExit(eng::GameObject& other) {
-  if (other.compareTag(tag::Boss3)) {
-    if (IsAbove(other)) {
-      setAnim("Jumping", true);
-      touchTheFloor = false;
-    }
-    setAnim("Damaged", false);
-  }
+  if (other.compareTag(tag::Boss3)) LeaveStompable(other);
   if (other.compareTag(tag::Projectile)) {
     setAnim("Damaged", false);
     setAnim("DamagedJump", false);
   }
+}
+
+void PlayerController::LeaveStompable(eng::GameObject& other) {
+  // Leaving it from above she is in the air after the bounce.
+  if (IsAbove(other)) {
+    setAnim("Jumping", true);
+    touchTheFloor = false;
+  }
+  setAnim("Damaged", false);
 }
 
 void PlayerController::onTriggerStay(eng::GameObject& other) {

@@ -191,6 +191,9 @@ class PlayerController : public eng::Component {
   // Contacts (player_contacts.cpp).
   void StompBounce(float high, float low);
   bool IsAbove(const eng::GameObject& other) const;
+  // The end of a contact with something she can stomp: the jump pose when she leaves it
+  // from above, and the hurt pose ends.
+  void LeaveStompable(eng::GameObject& other);
   void TakeExit();
   // Progress (player_progress.cpp).
   void PlaceAtStart();
