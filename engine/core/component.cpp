@@ -27,6 +27,15 @@ Random& Component::random() const { return runtime().random(); }
 PhysicsWorld& Component::physics() const { return object_->scene().physics(); }
 void Component::log(std::string_view line) const { runtime().log().info(line); }
 
+void Component::reportMissing(std::string_view what) {
+  if (!reported_) reported_ = std::make_unique<std::vector<std::string>>();
+  for (const auto& seen : *reported_) {
+    if (seen == what) return;
+  }
+  reported_->emplace_back(what);
+  runtime().log().info(info().name + " on \"" + object().name() + "\": missing " + std::string(what) + "; skipped");
+}
+
 void messageArgumentMismatch(Component& c, const std::string& method, const char* expected) {
   c.object().scene().runtime().log().error("message \"" + method + "\" to " + c.info().name + " on \"" +
                                            c.object().name() + "\" needs " + expected + "; ignored");

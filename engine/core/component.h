@@ -49,36 +49,49 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class M>
-  ClassBuilder& field(std::string name, M T::*member) {
+  // `member` may belong to T or to one of its bases, so shared fields are declared once on
+  // the base and listed by every class built on it.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& field(std::string name, M B::*member) {
     FieldInfo f{std::move(name), FieldTraits<M>::type, {}, {}};
     f.set = [member](Component& c, const FieldValue& v, const ObjectResolver& r) {
-      return assignField(static_cast<T&>(c).*member, v, r);
+      return assignField(static_cast<B&>(static_cast<T&>(c)).*member, v, r);
     };
-    f.get = [member](const Component& c) { return toFieldValue(static_cast<const T&>(c).*member); };
+    f.get = [member](const Component& c) {
+      return toFieldValue(static_cast<const B&>(static_cast<const T&>(c)).*member);
+    };
     info_.fields.push_back(std::move(f));
     return *this;
   }
-  ClassBuilder& message(const std::string& name, void (T::*method)()) {
-    info_.messages[name] = [method](Component& c, const MessageArg&) { (static_cast<T&>(c).*method)(); };
+  // Messages, likewise, may name a method of T or of one of its bases.
+  template <class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& message(const std::string& name, void (B::*method)()) {
+    info_.messages[name] = [method](Component& c, const MessageArg&) { (self(c).*method)(); };
     return *this;
   }
-  ClassBuilder& message(const std::string& name, void (T::*method)(int)) {
+  template <class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& message(const std::string& name, void (B::*method)(int)) {
     info_.messages[name] = [method, name](Component& c, const MessageArg& a) {
-      if (const int* v = std::get_if<int>(&a)) (static_cast<T&>(c).*method)(*v);
+      if (const int* v = std::get_if<int>(&a)) (self(c).*method)(*v);
       else messageArgumentMismatch(c, name, "an int");
     };
     return *this;
   }
-  ClassBuilder& message(const std::string& name, void (T::*method)(const std::string&)) {
+  template <class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& message(const std::string& name, void (B::*method)(const std::string&)) {
     info_.messages[name] = [method, name](Component& c, const MessageArg& a) {
-      if (const auto* v = std::get_if<std::string>(&a)) (static_cast<T&>(c).*method)(*v);
+      if (const auto* v = std::get_if<std::string>(&a)) (self(c).*method)(*v);
       else messageArgumentMismatch(c, name, "a string");
     };
     return *this;
   }
 
  private:
+  static T& self(Component& c) { return static_cast<T&>(c); }
   ClassInfo& info_;
 };
 
@@ -153,7 +166,16 @@ class Component {
   PhysicsWorld& physics() const;
   void log(std::string_view line) const;
 
+ public:
+  // Missing level data: logs `<Class> on "<object>": missing <what>; skipped` the first time
+  // this component reports `what`, so a bad scene is noticed without a flood of lines.
+  void reportMissing(std::string_view what);
+  // The object's own component of type T; a missing one is reported once as `what`.
+  template <class T>
+  T* ownPart(std::string_view what);
+
  private:
+  std::unique_ptr<std::vector<std::string>> reported_;  // made on the first report only
   GameObject* object_ = nullptr;
   const ClassInfo* info_ = nullptr;
   bool enabled_ = true;
@@ -164,3 +186,10 @@ class Component {
 
 // Whoever writes a component also reaches its object.
 #include "engine/core/game_object.h"
+
+template <class T>
+T* eng::Component::ownPart(std::string_view what) {
+  T* part = object().get<T>();
+  if (part == nullptr) reportMissing(what);
+  return part;
+}

@@ -64,9 +64,41 @@ inline constexpr std::string_view Fire1 = "Fire1";
 namespace msg {
 inline constexpr std::string_view OnPauseGame = "OnPauseGame";
 inline constexpr std::string_view PauseControls = "PauseControls";
+inline constexpr std::string_view Atirar = "Atirar";                // ship to cannon: 1 fires
+inline constexpr std::string_view ButtonClicked = "ButtonClicked";  // 1 left arrow, 2 right arrow
+inline constexpr std::string_view SelectDW = "SelectDW";            // the chosen world or entry
+inline constexpr std::string_view SelectLevel = "SelectLevel";      // the chosen door or entry
 inline constexpr int kPaused = 1;
 inline constexpr int kResumed = 2;
 }  // namespace msg
+
+// Boolean parameters of the animators.
+namespace param {
+// The girl.
+inline constexpr std::string_view Walking = "Walking";
+inline constexpr std::string_view Jumping = "Jumping";
+inline constexpr std::string_view Damaged = "Damaged";
+inline constexpr std::string_view DamagedJump = "DamagedJump";
+inline constexpr std::string_view Dead = "Dead";
+inline constexpr std::string_view Win = "Win";
+inline constexpr std::string_view IsGalinha = "IsGalinha";
+inline constexpr std::string_view IsGato = "IsGato";
+inline constexpr std::string_view IsUrso = "IsUrso";
+// Enemies, projectiles and bosses.
+inline constexpr std::string_view morreu = "morreu";
+inline constexpr std::string_view atirou = "atirou";
+inline constexpr std::string_view sapoAttack = "sapoAttack";
+inline constexpr std::string_view sapoJump = "sapoJump";
+inline constexpr std::string_view explodiu = "explodiu";
+inline constexpr std::string_view Atirou = "Atirou";
+inline constexpr std::string_view pulou = "pulou";
+}  // namespace param
+
+// Animation controllers loaded by name at run time.
+namespace resource {
+inline constexpr std::string_view Abelha = "Abelha";
+inline constexpr std::string_view Cobra = "Cobra";
+}  // namespace resource
 
 // Scenes by build index.
 namespace scene {
@@ -74,9 +106,21 @@ inline constexpr int Boot = 0;
 inline constexpr int MainMenu = 1;
 inline constexpr int WorldSelection = 2;
 inline constexpr int World1Map = 3;
+inline constexpr int AfterShortLoading = 4;
+inline constexpr int World1PuzzleScene = 5;
+inline constexpr int Level1_2 = 6;
 inline constexpr int World2Map = 13;
+inline constexpr int World2PuzzleScene = 14;
 inline constexpr int World3Map = 22;
+inline constexpr int World3PuzzleScene = 23;
 inline constexpr int World4Map = 31;
+inline constexpr int World4PuzzleScene = 32;
+inline constexpr int StoryIntro = 40;
+inline constexpr int FirstLevelWorld1 = 41;  // 41 to 44: the first level of worlds 1 to 4
+inline constexpr int BonusLevelWorld1 = 45;  // 45 to 48: their bonus forms
+inline constexpr int EndingNormal = 49;
+inline constexpr int Credits = 50;
+inline constexpr int EndingSpecial = 51;
 inline constexpr int GameOver = 52;
 inline constexpr int World1PuzzleDone = 53;
 inline constexpr int World2PuzzleDone = 54;

@@ -20,12 +20,9 @@ void Rato::describe(eng::ClassBuilder<Rato>& c) {
 }
 
 void Rato::start() {
-  animator = object().get<eng::Animator>();
-  sound_ = object().get<eng::AudioSource>();
-  collider_ = object().get<eng::Collider2D>();
-  if (animator == nullptr || sound_ == nullptr || collider_ == nullptr) {
-    log("Rato on \"" + object().name() + "\" lacks an Animator, an AudioSource or a collider");
-  }
+  animator = ownPart<eng::Animator>("Animator");
+  sound_ = ownPart<eng::AudioSource>("AudioSource");
+  collider_ = ownPart<eng::Collider2D>("collider");
 }
 
 void Rato::update() {
@@ -67,7 +64,7 @@ void Rato::BurstDeath() {
   if (explosion) {
     scene().instantiate(explosion, {at.x, at.y, 0}, object().eulerAngles());
   } else {
-    log("Rato on \"" + object().name() + "\" has no explosion template; it bursts without one");
+    reportMissing("explosion template");
   }
 }
 

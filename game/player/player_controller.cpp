@@ -279,10 +279,4 @@ eng::Vec3 PlayerController::cameraPosition() {
   return {};
 }
 
-void PlayerController::reportMissing(std::string_view what) {
-  if (reported_.contains(what)) return;
-  reported_.emplace(what);
-  log("PlayerController on \"" + object().name() + "\": missing " + std::string(what) + "; skipped");
-}
-
 }  // namespace game

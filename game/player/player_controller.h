@@ -8,7 +8,6 @@
 //   player_contacts.cpp    the six contact callbacks
 //   player_progress.cpp    level start, checkpoint, reload, game over, win, the store
 //   player_pause.cpp       the pause screen and PauseControls
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -220,11 +219,8 @@ class PlayerController : public eng::Component {
                    std::size_t index);
   void setText(const eng::ObjectRef& element, std::string_view elementName, const std::string& text);
   eng::Vec3 cameraPosition();
-  // Logs once per missing piece of level data, so a bad scene is noticed without a flood.
-  void reportMissing(std::string_view what);
 
   eng::Rigidbody2D* body_ = nullptr;  // the girl's own rigid body
-  std::set<std::string, std::less<>> reported_;
 };
 
 // The HUD formats: lives "  x05" / "  x10", candies " x05" / " x10".

@@ -20,7 +20,7 @@ constexpr std::array<eng::Color, 4> kTints = {
 void Bala::start() {
   Candy::start();
   colorBala = random().range(1, static_cast<int>(kTints.size()));
-  if (auto* sprite = ownPart<eng::SpriteRenderer>(object(), kClassName, "SpriteRenderer")) {
+  if (auto* sprite = ownPart<eng::SpriteRenderer>("SpriteRenderer")) {
     sprite->color = kTints[static_cast<std::size_t>(colorBala - 1)];
   }
 }

@@ -17,12 +17,12 @@ template <class Self>
 class BobbingPickup : public eng::Component {
  public:
   static void describe(eng::ClassBuilder<Self>& c) {
-    c.field("speed", static_cast<float Self::*>(&BobbingPickup::speed));
+    c.field("speed", &BobbingPickup::speed);
   }
 
   void start() override {
-    animator = ownPart<eng::Animator>(object(), Self::kClassName, "Animator");
-    sound_ = ownPart<eng::AudioSource>(object(), Self::kClassName, "AudioSource");
+    animator = ownPart<eng::Animator>("Animator");
+    sound_ = ownPart<eng::AudioSource>("AudioSource");
   }
 
   void update() override {

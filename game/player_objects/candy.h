@@ -16,13 +16,13 @@ template <class Self>
 class Candy : public eng::Component {
  public:
   static void describe(eng::ClassBuilder<Self>& c) {
-    c.field("speed", static_cast<float Self::*>(&Candy::speed));
-    c.message(std::string(msg::OnPauseGame), static_cast<void (Self::*)(int)>(&Candy::OnPauseGame));
+    c.field("speed", &Candy::speed);
+    c.message(std::string(msg::OnPauseGame), &Candy::OnPauseGame);
   }
 
   void start() override {
-    animator = ownPart<eng::Animator>(object(), Self::kClassName, "Animator");
-    sound_ = ownPart<eng::AudioSource>(object(), Self::kClassName, "AudioSource");
+    animator = ownPart<eng::Animator>("Animator");
+    sound_ = ownPart<eng::AudioSource>("AudioSource");
   }
 
   void update() override { object().rotate({0, 0, inPause ? 0.0f : speed}); }

@@ -15,8 +15,8 @@ constexpr float kHalfPeriod = 1.0f;
 void Health::describe(eng::ClassBuilder<Health>& c) { c.field("speed", &Health::speed); }
 
 void Health::start() {
-  animator = ownPart<eng::Animator>(object(), kClassName, "Animator");
-  sound_ = ownPart<eng::AudioSource>(object(), kClassName, "AudioSource");
+  animator = ownPart<eng::Animator>("Animator");
+  sound_ = ownPart<eng::AudioSource>("AudioSource");
   taked = false;
 }
 

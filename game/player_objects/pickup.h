@@ -21,15 +21,4 @@ inline constexpr float kTakenLifetime = 0.5f;
 void takeItem(eng::GameObject& item, eng::Animator* animator, std::string_view takenParameter,
               eng::AudioSource* sound);
 
-// The item's own component of type T; a missing one is logged once, naming `who` and `what`.
-template <class T>
-T* ownPart(eng::GameObject& item, std::string_view who, std::string_view what) {
-  T* part = item.get<T>();
-  if (part == nullptr) {
-    item.scene().runtime().log().info(std::string(who) + " on \"" + item.name() + "\" has no " +
-                                      std::string(what));
-  }
-  return part;
-}
-
 }  // namespace game

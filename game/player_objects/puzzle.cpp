@@ -10,8 +10,8 @@ namespace game {
 void Puzzle::describe(eng::ClassBuilder<Puzzle>& c) { c.field("speed", &Puzzle::speed); }
 
 void Puzzle::start() {
-  animator = ownPart<eng::Animator>(object(), kClassName, "Animator");
-  sound_ = ownPart<eng::AudioSource>(object(), kClassName, "AudioSource");
+  animator = ownPart<eng::Animator>("Animator");
+  sound_ = ownPart<eng::AudioSource>("AudioSource");
 }
 
 // A fixed step per frame step, not scaled by time.

@@ -10,7 +10,7 @@ namespace {
 constexpr float kTakenSpin = 20.0f;  // degrees per frame step, not scaled by time
 }
 
-void Star::start() { sound_ = ownPart<eng::AudioSource>(object(), kClassName, "AudioSource"); }
+void Star::start() { sound_ = ownPart<eng::AudioSource>("AudioSource"); }
 
 void Star::update() {
   if (taked) object().rotate({0, 0, kTakenSpin});
