@@ -19,7 +19,11 @@ void Input::beginStep(const InputFrame& frame) {
   else smoothed_ += raw > smoothed_ ? stepSize : -stepSize;
 }
 
-float Input::axisRaw(std::string_view name) const { return name == "Horizontal" ? current_.horizontal : 0.0f; }
+float Input::axisRaw(std::string_view name) const {
+  if (name == "Horizontal") return current_.horizontal;
+  if (name == "Vertical") return current_.vertical;
+  return 0.0f;
+}
 
 float Input::axis(std::string_view name) const { return name == "Horizontal" ? smoothed_ : 0.0f; }
 
@@ -27,6 +31,9 @@ namespace {
 bool held(const InputFrame& f, std::string_view name) {
   if (name == "Jump") return f.jump;
   if (name == "Fire1") return f.fire1;
+  if (name == "Submit") return f.submit;
+  if (name == "Cancel") return f.cancel;
+  if (name == "Pause") return f.pause;
   return false;
 }
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The input model behaviours read: touches with phases, the "Horizontal" axis (raw and
-// smoothed) and the named buttons "Jump" and "Fire1". A source (the real devices or a
-// recording) fills one InputFrame per frame step.
+// smoothed), the "Vertical" axis (raw, for menus), the named buttons "Jump", "Fire1",
+// "Submit", "Cancel" (menus) and "Pause", and whether the game lost the focus. A source (the
+// real devices or a recording) fills one InputFrame per frame step.
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct InputFrame {
   float horizontal = 0;  // -1, 0 or +1
   bool jump = false;     // held
   bool fire1 = false;    // held
+  float vertical = 0;    // -1 (down), 0 or +1 (up)
+  bool submit = false;   // held: a menu's focused entry is pressed
+  bool cancel = false;   // held: a menu goes back
+  bool pause = false;    // held: pause or resume a level
+  // The window lost the focus or the app went to the background before this frame step:
+  // the game pauses itself and saves what it means to keep.
+  bool focusLost = false;
   std::vector<Touch> touches;
   bool operator==(const InputFrame&) const = default;
 };
@@ -40,10 +48,12 @@ class Input {
   // snaps to 0 when the direction reverses. Unknown axis names read 0.
   float axisRaw(std::string_view name) const;
   float axis(std::string_view name) const;
-  // "Jump" and "Fire1": held, went down in this frame step, went up in this frame step.
+  // "Jump", "Fire1", "Submit", "Cancel" and "Pause": held, went down in this frame step,
+  // went up in this frame step. Unknown names are never held.
   bool button(std::string_view name) const;
   bool buttonDown(std::string_view name) const;
   bool buttonUp(std::string_view name) const;
+  bool focusLost() const { return current_.focusLost; }
 
  private:
   InputFrame current_;

@@ -11,8 +11,9 @@
 //   f 31 h=-1 fire touch=0:began:100.5,200
 //   end
 //
-// "f N" is frame step N (counted from 0) with only what is set: h= the horizontal axis,
-// jump and fire while held, touch=ID:PHASE:X,Y per touch (screen pixels). "repeat N" plays
+// "f N" is frame step N (counted from 0) with only what is set: h= and v= the horizontal
+// and vertical axes, jump, fire, submit, cancel and pause while held, focuslost in the step
+// after the game lost the focus, touch=ID:PHASE:X,Y per touch (screen pixels). "repeat N" plays
 // the frame before it N more times. Blank lines and lines starting with # are ignored.
 #include "engine/input/recording.h"
 
@@ -58,6 +59,11 @@ std::string frameLine(std::size_t index, const InputFrame& f) {
   if (f.horizontal != 0) line += " h=" + storetext::formatFloat(f.horizontal);
   if (f.jump) line += " jump";
   if (f.fire1) line += " fire";
+  if (f.vertical != 0) line += " v=" + storetext::formatFloat(f.vertical);
+  if (f.submit) line += " submit";
+  if (f.cancel) line += " cancel";
+  if (f.pause) line += " pause";
+  if (f.focusLost) line += " focuslost";
   for (const Touch& t : f.touches) {
     line += " touch=" + std::to_string(t.id) + ":" + phaseName(t.phase) + ":" + storetext::formatFloat(t.position.x) +
             "," + storetext::formatFloat(t.position.y);
@@ -105,34 +111,55 @@ bool parseTouch(std::string_view text, Touch& out, std::string& error) {
   return true;
 }
 
+bool parseAxis(std::string_view token, bool& seen, float& value, std::string& error) {
+  if (seen) {
+    error = std::string(token.substr(0, 2)) + " is given twice";
+    return false;
+  }
+  seen = true;
+  if (!storetext::parseFloat(token.substr(2), value) || value < -1 || value > 1) {
+    error = "\"" + std::string(token) + "\": an axis is a number from -1 to 1";
+    return false;
+  }
+  return true;
+}
+
 bool parseFrame(const std::vector<std::string_view>& tokens, InputFrame& out, std::string& error) {
   InputFrame f;
   bool hSeen = false;
+  bool vSeen = false;
+  const std::pair<std::string_view, bool InputFrame::*> flags[] = {
+      {"jump", &InputFrame::jump},     {"fire", &InputFrame::fire1}, {"submit", &InputFrame::submit},
+      {"cancel", &InputFrame::cancel}, {"pause", &InputFrame::pause}, {"focuslost", &InputFrame::focusLost}};
   for (std::size_t i = 2; i < tokens.size(); ++i) {
     const std::string_view t = tokens[i];
     if (t.substr(0, 2) == "h=") {
-      if (hSeen) {
-        error = "h= is given twice";
-        return false;
-      }
-      hSeen = true;
-      if (!storetext::parseFloat(t.substr(2), f.horizontal) || f.horizontal < -1 || f.horizontal > 1) {
-        error = "\"" + std::string(t) + "\": the horizontal axis is a number from -1 to 1";
-        return false;
-      }
-    } else if (t == "jump" || t == "fire") {
-      bool& held = t == "jump" ? f.jump : f.fire1;
-      if (held) {
-        error = std::string(t) + " is given twice";
-        return false;
-      }
-      held = true;
-    } else if (t.substr(0, 6) == "touch=") {
+      if (!parseAxis(t, hSeen, f.horizontal, error)) return false;
+      continue;
+    }
+    if (t.substr(0, 2) == "v=") {
+      if (!parseAxis(t, vSeen, f.vertical, error)) return false;
+      continue;
+    }
+    if (t.substr(0, 6) == "touch=") {
       Touch touch;
       if (!parseTouch(t.substr(6), touch, error)) return false;
       f.touches.push_back(touch);
-    } else {
-      error = "unknown input \"" + std::string(t) + "\" (known: h=N, jump, fire, touch=ID:PHASE:X,Y)";
+      continue;
+    }
+    bool known = false;
+    for (const auto& [name, member] : flags) {
+      if (t != name) continue;
+      known = true;
+      if (f.*member) {
+        error = std::string(t) + " is given twice";
+        return false;
+      }
+      f.*member = true;
+    }
+    if (!known) {
+      error = "unknown input \"" + std::string(t) +
+              "\" (known: h=N, v=N, jump, fire, submit, cancel, pause, focuslost, touch=ID:PHASE:X,Y)";
       return false;
     }
   }

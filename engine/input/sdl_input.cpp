@@ -72,7 +72,11 @@ void SdlInputSource::handleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
       else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_ = true;
-      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) cancelAll();
+      else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      focusLost();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -87,8 +91,20 @@ void SdlInputSource::handleEvent(const SDL_Event& e) {
       switch (sc) {
         case SDL_SCANCODE_LEFT: case SDL_SCANCODE_A: press(sc, Action::Left, down); break;
         case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_D: press(sc, Action::Right, down); break;
-        case SDL_SCANCODE_SPACE: case SDL_SCANCODE_UP: case SDL_SCANCODE_W: press(sc, Action::Jump, down); break;
+        case SDL_SCANCODE_SPACE: case SDL_SCANCODE_W: press(sc, Action::Jump, down); break;
+        case SDL_SCANCODE_UP:
+          press(sc, Action::Jump, down);
+          press(-sc, Action::Up, down);  // one key, two actions: a second source key
+          break;
+        case SDL_SCANCODE_DOWN: case SDL_SCANCODE_S: press(sc, Action::Down, down); break;
         case SDL_SCANCODE_X: case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_J: press(sc, Action::Fire1, down); break;
+        case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: press(sc, Action::Submit, down); break;
+        case SDL_SCANCODE_BACKSPACE: press(sc, Action::Cancel, down); break;
+        case SDL_SCANCODE_ESCAPE:
+          press(sc, Action::Cancel, down);
+          press(-sc, Action::Pause, down);
+          break;
+        case SDL_SCANCODE_P: press(sc, Action::Pause, down); break;
         default: break;
       }
       break;
@@ -114,10 +130,22 @@ void SdlInputSource::handleEvent(const SDL_Event& e) {
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
       const std::int64_t source = controllerSource(e.cbutton.which, e.cbutton.button);
       switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_A: press(source, Action::Jump, down); break;
-        case SDL_CONTROLLER_BUTTON_X: case SDL_CONTROLLER_BUTTON_B: press(source, Action::Fire1, down); break;
+        // One button, two actions: the second takes a source key of its own (the button
+        // number plus 128 stays inside the controller's range).
+        case SDL_CONTROLLER_BUTTON_A:
+          press(source, Action::Jump, down);
+          press(source + 128, Action::Submit, down);
+          break;
+        case SDL_CONTROLLER_BUTTON_B:
+          press(source, Action::Fire1, down);
+          press(source + 128, Action::Cancel, down);
+          break;
+        case SDL_CONTROLLER_BUTTON_X: press(source, Action::Fire1, down); break;
+        case SDL_CONTROLLER_BUTTON_START: press(source, Action::Pause, down); break;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: press(source, Action::Left, down); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: press(source, Action::Right, down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: press(source, Action::Up, down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: press(source, Action::Down, down); break;
         default: break;
       }
       break;
@@ -189,6 +217,11 @@ void SdlInputSource::pointerUp(std::int64_t key, Vec2 position) {
   it->second.position = position;
 }
 
+void SdlInputSource::focusLost() {
+  cancelAll();
+  focusLost_ = true;
+}
+
 void SdlInputSource::cancelAll() {
   for (auto& [key, f] : fingers_) {
     if (!f.ended) f.canceled = true;
@@ -207,6 +240,16 @@ float SdlInputSource::stickX() const {
   return std::fabs(x) > kStickDeadZone ? x : 0.0f;
 }
 
+float SdlInputSource::stickY() const {
+  float y = 0;
+  for (const auto& [id, controller] : controllers_) {
+    // SDL's y grows downwards; the game's "Vertical" is +1 up.
+    const float v = -SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+    if (std::fabs(v) > std::fabs(y)) y = v;
+  }
+  return std::fabs(y) > kStickDeadZone ? y : 0.0f;
+}
+
 InputFrame SdlInputSource::next() {
   InputFrame frame;
   auto active = [this](Action a) {
@@ -219,6 +262,15 @@ InputFrame SdlInputSource::next() {
   frame.horizontal = static_cast<float>(static_cast<int>(right) - static_cast<int>(left));
   frame.jump = active(Action::Jump);
   frame.fire1 = active(Action::Fire1);
+  const float stickUp = stickY();
+  const bool up = active(Action::Up) || stickUp > 0;
+  const bool down = active(Action::Down) || stickUp < 0;
+  frame.vertical = static_cast<float>(static_cast<int>(up) - static_cast<int>(down));
+  frame.submit = active(Action::Submit);
+  frame.cancel = active(Action::Cancel);
+  frame.pause = active(Action::Pause);
+  frame.focusLost = focusLost_;
+  focusLost_ = false;
   for (Latch& l : latches_) l.tapped = false;
 
   for (auto it = order_.begin(); it != order_.end();) {

@@ -5,8 +5,12 @@
 //
 // Keys and buttons: "Horizontal" from Left/Right, A/D, the D-pad and the left stick (-1, 0
 // or +1; both directions at once give 0); "Jump" from Space, Up, W and the controller's A;
-// "Fire1" from X, Left Ctrl, J and the controller's X or B. A press that starts and ends
-// between two frame steps still counts as held in the next one, so a quick tap is never lost.
+// "Fire1" from X, Left Ctrl, J and the controller's X or B. For menus: "Vertical" from
+// Up/Down, S and the D-pad (+1 up), "Submit" from Enter and the controller's A, "Cancel"
+// from Escape, Backspace and the controller's B. "Pause" from Escape, P and the
+// controller's Start. A press that starts and ends between two frame steps still counts as
+// held in the next one, so a quick tap is never lost. Losing the window focus or going to
+// the background sets focusLost in the next frame.
 //
 // Touches: Began in the step the finger went down, Moved in a step in which it moved,
 // Stationary otherwise, Ended in the step after it lifted (then it is dropped), Canceled
@@ -47,7 +51,7 @@ class SdlInputSource : public InputSource {
   int controllerCount() const { return static_cast<int>(controllers_.size()); }
 
  private:
-  enum class Action { Left, Right, Jump, Fire1, Count };
+  enum class Action { Left, Right, Jump, Fire1, Up, Down, Submit, Cancel, Pause, Count };
   struct Latch {
     int held = 0;          // keys or buttons holding the action now
     bool tapped = false;   // went down since the last frame step
@@ -72,10 +76,13 @@ class SdlInputSource : public InputSource {
   Vec2 normalisedToPixels(float x, float y) const;
   void outputSize(int& w, int& h) const;
   float stickX() const;
+  float stickY() const;
+  void focusLost();
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   int fallbackW_ = 1280, fallbackH_ = 720;
+  bool focusLost_ = false;  // reported by the next frame
   Latch latches_[static_cast<int>(Action::Count)];
   // Keys and controller buttons that are down now, with what they do; a second down of
   // the same source (key repeat) or an up without a down changes nothing.

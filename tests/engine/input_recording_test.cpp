@@ -59,6 +59,17 @@ TEST(InputRecording, ReadsBackExactlyWhatWasWritten) {
   rec.frames.push_back(frame(0, true, true, two));
   rec.frames.push_back(frame(0, false, false, {Touch{3, TouchPhase::Ended, {1, 2}}, Touch{4, TouchPhase::Canceled, {3, 4}}}));
   rec.frames.push_back(frame(0));
+  // The menu and pause inputs, each alone and all at once.
+  for (bool eng::InputFrame::*flag : {&eng::InputFrame::submit, &eng::InputFrame::cancel, &eng::InputFrame::pause,
+                                      &eng::InputFrame::focusLost}) {
+    eng::InputFrame f = frame(0);
+    f.*flag = true;
+    rec.frames.push_back(f);
+  }
+  eng::InputFrame menu = frame(-1, true, true);
+  menu.vertical = -1;
+  menu.submit = menu.cancel = menu.pause = menu.focusLost = true;
+  rec.frames.push_back(menu);
   std::string error;
   ASSERT_TRUE(eng::writeRecording(rec, dir.file("r"), error)) << error;
   eng::Recording back;
@@ -106,9 +117,11 @@ TEST(InputRecording, ErrorsNameTheFileAndTheLine) {
       {"dreamhop-store 1\n", "1: not a recording"},
       {head + "f 0\nf 2\nend\n", "5: frame 1 expected, found 2"},
       {head + "f 0 walk\nend\n", "4: unknown input \"walk\""},
-      {head + "f 0 h=2\nend\n", "4: \"h=2\": the horizontal axis is a number from -1 to 1"},
+      {head + "f 0 h=2\nend\n", "4: \"h=2\": an axis is a number from -1 to 1"},
       {head + "f 0 h=nan\nend\n", "4:"},
       {head + "f 0 jump jump\nend\n", "4: jump is given twice"},
+      {head + "f 0 pause pause\nend\n", "4: pause is given twice"},
+      {head + "f 0 v=1 v=-1\nend\n", "4: v= is given twice"},
       {head + "f 0 touch=1:tapped:3,4\nend\n", "4: touch phase \"tapped\""},
       {head + "f 0 touch=1:began:3\nend\n", "4: a touch is written touch=ID:PHASE:X,Y"},
       {head + "repeat 3\nend\n", "4: repeat needs a frame before it"},

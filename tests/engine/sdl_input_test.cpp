@@ -59,12 +59,14 @@ SDL_Event windowEvent(SDL_WindowEventID id) {
   return e;
 }
 
-TEST(SdlInput, SdlInputKeysGiveTheAxisAndButtons) {
+TEST(SdlInput, SdlInputKeysGiveTheAxesAndButtons) {
   struct Case {
     const char* name;
     std::vector<SDL_Scancode> held;
     float horizontal;
     bool jump, fire1;
+    float vertical = 0;
+    bool submit = false, cancel = false, pause = false;
   };
   const Case cases[] = {
       {"nothing", {}, 0, false, false},
@@ -73,12 +75,18 @@ TEST(SdlInput, SdlInputKeysGiveTheAxisAndButtons) {
       {"A and right arrow cancel out", {SDL_SCANCODE_A, SDL_SCANCODE_RIGHT}, 0, false, false},
       {"left arrow and A", {SDL_SCANCODE_LEFT, SDL_SCANCODE_A}, -1, false, false},
       {"space", {SDL_SCANCODE_SPACE}, 0, true, false},
-      {"up arrow", {SDL_SCANCODE_UP}, 0, true, false},
+      {"up arrow jumps and moves a menu up", {SDL_SCANCODE_UP}, 0, true, false, 1},
       {"W", {SDL_SCANCODE_W}, 0, true, false},
+      {"down arrow", {SDL_SCANCODE_DOWN}, 0, false, false, -1},
+      {"S", {SDL_SCANCODE_S}, 0, false, false, -1},
       {"X", {SDL_SCANCODE_X}, 0, false, true},
       {"left ctrl", {SDL_SCANCODE_LCTRL}, 0, false, true},
       {"J and right", {SDL_SCANCODE_J, SDL_SCANCODE_RIGHT}, 1, false, true},
-      {"other keys", {SDL_SCANCODE_Q, SDL_SCANCODE_RETURN}, 0, false, false},
+      {"enter", {SDL_SCANCODE_RETURN}, 0, false, false, 0, true},
+      {"escape goes back and pauses", {SDL_SCANCODE_ESCAPE}, 0, false, false, 0, false, true, true},
+      {"backspace", {SDL_SCANCODE_BACKSPACE}, 0, false, false, 0, false, true},
+      {"P", {SDL_SCANCODE_P}, 0, false, false, 0, false, false, true},
+      {"other keys", {SDL_SCANCODE_Q, SDL_SCANCODE_TAB}, 0, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,6 +97,10 @@ TEST(SdlInput, SdlInputKeysGiveTheAxisAndButtons) {
       EXPECT_EQ(f.horizontal, c.horizontal);
       EXPECT_EQ(f.jump, c.jump);
       EXPECT_EQ(f.fire1, c.fire1);
+      EXPECT_EQ(f.vertical, c.vertical);
+      EXPECT_EQ(f.submit, c.submit);
+      EXPECT_EQ(f.cancel, c.cancel);
+      EXPECT_EQ(f.pause, c.pause);
     }
     for (SDL_Scancode k : c.held) input.handleEvent(key(k, false));
     EXPECT_EQ(input.next(), eng::InputFrame{});
@@ -123,6 +135,17 @@ TEST(SdlInput, SdlInputControllerButtonsAndDpad) {
   EXPECT_TRUE(f.jump);
   EXPECT_TRUE(f.fire1);
   EXPECT_EQ(f.horizontal, -1);
+  // A and B also press and go back in menus; Start pauses; the D-pad moves a menu's focus.
+  EXPECT_TRUE(f.submit);
+  EXPECT_TRUE(f.cancel);
+  input.handleEvent(controllerButton(3, SDL_CONTROLLER_BUTTON_START, true));
+  input.handleEvent(controllerButton(3, SDL_CONTROLLER_BUTTON_START, false));
+  input.handleEvent(controllerButton(3, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
+  f = input.next();
+  EXPECT_TRUE(f.pause);
+  EXPECT_EQ(f.vertical, 1);
+  input.handleEvent(controllerButton(3, SDL_CONTROLLER_BUTTON_DPAD_UP, false));
+  EXPECT_FALSE(input.next().pause);
   // The keyboard and the pad together: the key still holds after the pad lets go.
   input.handleEvent(key(SDL_SCANCODE_X, true));
   input.handleEvent(controllerButton(3, SDL_CONTROLLER_BUTTON_B, false));
@@ -219,7 +242,10 @@ TEST(SdlInput, SdlInputLosingFocusCancelsTouchesAndReleasesKeys) {
   EXPECT_EQ(f.touches[0].phase, TouchPhase::Canceled);
   EXPECT_EQ(f.touches[1].phase, TouchPhase::Canceled);
   EXPECT_EQ(f.horizontal, 0);
-  EXPECT_TRUE(input.next().touches.empty());
+  EXPECT_TRUE(f.focusLost);  // once: the game pauses itself
+  f = input.next();
+  EXPECT_TRUE(f.touches.empty());
+  EXPECT_FALSE(f.focusLost);
   input.handleEvent(key(SDL_SCANCODE_LEFT, false));  // the late up changes nothing
   EXPECT_EQ(input.next(), eng::InputFrame{});
 }
