@@ -18,6 +18,8 @@
 #include "engine/input/recording.h"
 #include "engine/render/screenshot.h"
 #include "engine/register_components.h"
+#include "engine/services/ad_settings.h"
+#include "engine/services/preview_ads.h"
 #include "engine/services/sdl_services.h"
 #include "engine/store/store.h"
 #include "game/register_behaviours.h"
@@ -96,6 +98,23 @@ void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless
   runtime->setSceneProvider(eng::sceneProvider(*library));
 }
 
+bool GameParts::buildAds(const std::string& mode, std::uint32_t seed, const std::string& dataDir) {
+  eng::AdSettings settings;
+  std::string error;
+  if (!eng::readAdSettings(dataDir + "/settings/ads.json", settings, error)) {
+    log.error("advertising settings: " + error);
+    return false;
+  }
+  if (mode == "preview") {
+    previewAds = std::make_unique<eng::PreviewAds>(seed);
+    previewAds->attach(*runtime);
+    services->setAds(*previewAds, *previewAds, std::move(settings));
+  } else {
+    services->setAds(eng::nullAdManager(), eng::nullAdNetwork(), std::move(settings));
+  }
+  return true;
+}
+
 std::string defaultStorePath(eng::Log& log) {
   char* folder = SDL_GetPrefPath("Dreamhop", "dreamhop");
   if (folder == nullptr) {
@@ -129,6 +148,7 @@ int runGame(const Options& options) {
   const std::uint32_t seed = options.seed.value_or(replay ? replay->seed : 1u);
   const int startScene = options.scene.value_or(replay ? replay->scene : 0);
   runtime.random().reseed(seed);
+  if (!parts.buildAds(options.ads, seed, options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir)) return 1;
 
   // What a recording of this run starts from: taken before the first frame step.
   eng::Recording header;
