@@ -8,6 +8,9 @@
 namespace test {
 namespace {
 
+using game::GirlForm;
+using game::formIndex;
+
 constexpr float kStep = 1.0f / 60.0f;
 
 eng::InputFrame axis(float h) {
@@ -210,28 +213,21 @@ TEST(PlayerHealth, GainHpHealsUpToThreeAndNeverLowers) {
 TEST(PlayerHealth, FallingIntoAPitKillsHerAndTheLevelReloads) {
   LevelSetup setup;
   setup.withFloor = false;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -6, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -6;
   PlayerLevel level(setup);
   level.game.store.setInt("vidas", 3);
   level.load();
   level.step(1);
   level.addTrigger("Galinha", level.girl().position());
   level.step(1);
-  ASSERT_EQ(level.pc().playerSkin, 1);
+  ASSERT_EQ(level.pc().playerSkin, GirlForm::Chicken);
   const eng::ObjectRef first = &level.girl();
 
   int frames = 0;
   while (!level.pc().isDead && frames++ < 300) level.step();
   ASSERT_TRUE(level.pc().isDead);
   EXPECT_TRUE(level.pc().isDeadHole);
-  EXPECT_EQ(level.pc().playerSkin, 0);  // the pit ends the form
+  EXPECT_EQ(level.pc().playerSkin, GirlForm::Girl);  // the pit ends the form
   EXPECT_EQ(level.pc().currentHp, 0);
   EXPECT_EQ(level.game.store.getInt("vidas"), 2);
   // The death jump was given in that frame step; the next physics step applies it.
@@ -254,14 +250,7 @@ TEST(PlayerHealth, FallingIntoAPitKillsHerAndTheLevelReloads) {
 // Killed by hits on the floor, she falls through it into the pit below, which reloads.
 TEST(PlayerHealth, DeadByHitsSheFallsThroughTheFloorIntoThePitAndTheLevelReloads) {
   LevelSetup setup;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -8, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -8;
   PlayerLevel level(setup);
   level.game.store.setInt("vidas", 3);
   level.load();

@@ -8,6 +8,9 @@
 namespace test {
 namespace {
 
+using game::GirlForm;
+using game::formIndex;
+
 using eng::TouchPhase;
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -119,8 +122,8 @@ TEST(PlayerMovement, LiftingAnyFingerOnTheFloorStopsTouchRunningUntilTheFingerSl
 
 // The girl, the chicken and the bear jump only from the floor.
 TEST(PlayerMovement, OnlyTheCatJumpsInTheAir) {
-  for (int skin : {0, 1, 3}) {
-    SCOPED_TRACE(skin);
+  for (GirlForm skin : {GirlForm::Girl, GirlForm::Chicken, GirlForm::Bear}) {
+    SCOPED_TRACE(formIndex(skin));
     PlayerLevel level;
     level.load();
     level.settle();
@@ -147,7 +150,7 @@ TEST(PlayerMovement, CatJumpsAgainInTheAirFromAFifthOfASecondAfterTheFloorJump) 
   PlayerLevel level;
   level.load();
   level.settle();
-  level.pc().playerSkin = 2;
+  level.pc().playerSkin = GirlForm::Cat;
 
   level.step(1, jumpKey(true));  // floor jump
   level.step(5);                  // 0.1 s later: too early
@@ -228,17 +231,17 @@ TEST(PlayerMovement, RisingFasterThanSevenPassesUpThroughPlatforms) {
 // The form's own poses for running and standing on the floor, and for the air.
 TEST(PlayerMovement, PosesFollowTheForm) {
   struct Case {
-    int skin;
+    GirlForm skin;
     const char* is;       // the form flag ("" for the girl)
     const char* walking;  // its walking pose
     const char* jumping;  // its jumping pose
   };
-  const Case cases[] = {{0, "", "Walking", "Jumping"},
-                        {1, "IsGalinha", "GalinhaWalking", "GalinhaJumping"},
-                        {2, "IsGato", "GatoWalking", "GatoJumping"},
-                        {3, "IsUrso", "UrsoWalking", "UrsoJumping"}};
+  const Case cases[] = {{GirlForm::Girl, "", "Walking", "Jumping"},
+                        {GirlForm::Chicken, "IsGalinha", "GalinhaWalking", "GalinhaJumping"},
+                        {GirlForm::Cat, "IsGato", "GatoWalking", "GatoJumping"},
+                        {GirlForm::Bear, "IsUrso", "UrsoWalking", "UrsoJumping"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.skin);
+    SCOPED_TRACE(formIndex(c.skin));
     PlayerLevel level;
     level.load();
     level.settle();
@@ -249,13 +252,13 @@ TEST(PlayerMovement, PosesFollowTheForm) {
     for (const char* other : {"IsGalinha", "IsGato", "IsUrso"}) {
       EXPECT_EQ(level.anim().getBool(other), std::string(other) == c.is) << other;
     }
-    if (c.skin != 0) {
+    if (c.skin != GirlForm::Girl) {
       EXPECT_FALSE(level.anim().getBool("Walking"));
     }
 
     level.step(1, axis(0));
     EXPECT_FALSE(level.anim().getBool(c.walking));
-    if (c.skin != 0) {
+    if (c.skin != GirlForm::Girl) {
       EXPECT_TRUE(level.anim().getBool(c.is));
     }
 

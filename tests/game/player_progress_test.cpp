@@ -26,14 +26,7 @@ void expectAttemptKeysGone(const eng::Store& store) {
 LevelSetup pitLevel() {
   LevelSetup setup;
   setup.withFloor = false;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -6, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -6;
   return setup;
 }
 
