@@ -2,6 +2,7 @@
 // the pause keys, and the small helpers that the halves and the controllers share.
 #include "game/player/girl_controller.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/behaviour.h"
@@ -84,9 +85,25 @@ void GirlController::GroundCheck(bool platformsToo) {
   }
   const eng::Vec2 from = here();
   const eng::Vec2 to = feet->position().xy();
-  bool hit = physics().linecast(from, to, eng::layerMask({layer::Floor})).has_value();
-  if (!hit && platformsToo) hit = physics().linecast(from, to, eng::layerMask({layer::Platform})).has_value();
+  // The line from her centre, and the same line under both edges of her feet, so she still
+  // stands with one foot on a ledge.
+  float halfFeet = 0;
+  if (box != nullptr) halfFeet = 0.45f * box->size.x * std::abs(object().localScale().x);
+  bool hit = false;
+  for (const float dx : {0.0f, -halfFeet, halfFeet}) {
+    const eng::Vec2 a{from.x + dx, from.y};
+    const eng::Vec2 b{to.x + dx, to.y};
+    hit = physics().linecast(a, b, eng::layerMask({layer::Floor})).has_value();
+    if (!hit && platformsToo) hit = physics().linecast(a, b, eng::layerMask({layer::Platform})).has_value();
+    if (hit || halfFeet == 0) break;
+  }
   inTheFloor = hit;
+}
+
+void GirlController::CountFloorContact(const eng::GameObject& other, bool entering) {
+  if (!other.compareTag(tag::Floor)) return;
+  if (entering) ++floorContacts_;
+  else if (floorContacts_ > 0) --floorContacts_;
 }
 
 // A stomp: her centre more than one unit above the other's.

@@ -182,11 +182,18 @@ class GirlController : public eng::Component {
   virtual bool PauseTellsScene() const { return true; }
 
   // --- Shared steps for the controllers' Motion and contacts.
-  // The line from her to FloorCheck, against "Floor" and, with `platformsToo`, "Platform".
-  // Sets inTheFloor.
+  // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,
+  // with `platformsToo`, "Platform". Sets inTheFloor.
   void GroundCheck(bool platformsToo);
-  // On the floor: the ground check, the designer's platform flag, or a "Floor" contact.
-  bool OnTheFloor() const { return inTheFloor || inTheFloorPlatform || touchTheFloor; }
+  // Whether she stands: the ground check, or the designer's platform flag. Only then can she
+  // make a floor jump.
+  bool Stands() const { return inTheFloor || inTheFloorPlatform; }
+  // On the floor as poses and the exit see it: standing, or in contact with a "Floor" solid.
+  bool OnTheFloor() const { return Stands() || touchTheFloor; }
+  // Keeps touchTheFloor true to its meaning: whether she touches a "Floor" solid now, so
+  // leaving some other solid in mid-air never counts as standing.
+  void CountFloorContact(const eng::GameObject& other, bool entering);
+  bool TouchesFloorSolid() const { return floorContacts_ > 0; }
   bool IsAbove(const eng::GameObject& other) const;
   // Bounces higher while the jump button (key or touch) is held.
   void StompBounce(float high, float low);
@@ -229,6 +236,9 @@ class GirlController : public eng::Component {
   void ShowPauseScreen();
   void SetButtonColours(eng::Color colour);
   void MovePauseScreen(eng::Vec3 to);
+
+  int floorContacts_ = 0;       // "Floor" solids she touches now
+  bool winScreenShown_ = false;  // the win screen is up and the result stored
 };
 
 // The HUD formats: lives "  x05" / "  x10", candies " x05" / " x10".

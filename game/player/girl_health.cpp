@@ -28,6 +28,7 @@ void GirlController::ManageHUD() {
 }
 
 void GirlController::Hit(int damage) {
+  if (isDead) return;  // her death jump goes on; nothing hurts her twice
   isDamaged = true;
   DamageControl();
   addForce(object().up() * kKnockUp);
@@ -37,6 +38,9 @@ void GirlController::Hit(int damage) {
 }
 
 void GirlController::LoseHp(int damage) {
+  // A dead girl keeps her count: a hurting trigger that still reaches her during the death
+  // jump must not take a second life.
+  if (isDead) return;
   currentHp -= damage;
   play(damageSound, "damageSound");
   LoseForm();
@@ -53,13 +57,13 @@ void GirlController::ShowHearts(int hitPoints) {
 
 void GirlController::ManageHP(int hitPoints) {
   ShowHearts(hitPoints);
-  if (hitPoints > 0) return;
+  if (hitPoints > 0 || isDead) return;
   isDead = true;
   ManageLife();
 }
 
 void GirlController::ManageLife() {
-  currentLife -= 1;
+  currentLife = std::max(currentLife - 1, 0);
   setText(life, "life", livesText(currentLife));
   SaveVidas(currentLife);
 }
@@ -100,6 +104,7 @@ void GirlController::DeathStep() {
 void GirlController::Heal() { GainHp(1); }
 
 void GirlController::GainHp(int cure) {
+  if (isDead) return;
   if (currentHp < kHealCap) currentHp = std::min(currentHp + cure, kHealCap);
   ManageHP(currentHp);
 }

@@ -55,7 +55,9 @@ void GirlController::PauseControls(const std::string& command) {
   if (command == "q") {
     time().setTimeScale(1);
     if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
-    DeleteAttemptKeys();  // leaving ends the attempt; lives and candies are not stored
+    // Leaving ends the attempt, on disk too; lives and candies are not stored.
+    DeleteAttemptKeys();
+    store().save();
     runtime().loadScene(scene::WorldSelection);
   }
 }

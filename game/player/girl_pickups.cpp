@@ -1,6 +1,8 @@
 // GirlController: the trigger contacts every controller shares. Pits, shots, the pickups and
 // the checkpoint markers; the pickups themselves animate, sound and go, the girl only takes
 // what they give. Each test is independent, in a fixed order.
+#include <algorithm>
+
 #include "engine/behaviour.h"
 #include "game/player/girl_controller.h"
 
@@ -43,7 +45,9 @@ void GirlController::FallIntoPit() {
     LoadLevel();  // already dead: back after the fall, or game over
     return;
   }
-  LoseHp(kPitDamage);  // no knock-back, no hurt state
+  // A pit always costs the life, however many hit points the level gives her: with more
+  // than three she would otherwise stay alive below the level and fall for ever.
+  LoseHp(std::max(kPitDamage, currentHp));  // no knock-back, no hurt state
   setAnim(PitPose(), true);
   isDeadHole = true;
 }

@@ -1,6 +1,6 @@
 // GirlController: the progress half. Where she starts, which items a level still offers,
 // what a lost life, game over and a won level store, and which scene comes next. Every
-// change the game means to keep is saved.
+// change the game means to keep is saved before the scene changes.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -152,9 +152,10 @@ void GirlController::LoadLevel() {
 }
 
 void GirlController::GameOver() {
-  SaveVidas(kNewGameLives);
-  SaveScore(currentScore);
+  store().setInt(kVidas, kNewGameLives);
+  store().setInt(kBalas, currentScore);
   DeleteAttemptKeys();
+  store().save();  // the attempt is over on disk too
   runtime().loadScene(scene::GameOver);
 }
 
@@ -171,15 +172,15 @@ void GirlController::WinSequence() {
   speed = 0;
   intervalCount += time().deltaTime();
   if (intervalCount < kWinScreenSeconds) return;
-  // From here on this runs every frame step until the scene changes: a new copy of the win
-  // screen each time, and the result stored each time.
-  ShowWinScreen();
+  if (!winScreenShown_) ShowWinScreen();
   intervalCount2 += time().deltaTime();
   if (intervalCount2 >= kWinLeaveSeconds) LeaveWonLevel();
 }
 
-// The screen of the result, the result stored, the next level opened.
+// Once, 2 s after the exit: the screen of the result, the result stored, the next level
+// opened, all in one save.
 void GirlController::ShowWinScreen() {
+  winScreenShown_ = true;
   const LevelResult result = WinResult();
   std::size_t screenIndex = 2;  // won with nothing
   if (result == LevelResult::WonWithBoth) screenIndex = 0;
@@ -189,16 +190,16 @@ void GirlController::ShowWinScreen() {
   if (screenIndex < screen.size()) spawn(screen[screenIndex], name, {cameraPosition().x, 0}, {0, 0, 0});
   else reportMissing(name);
   store().setInt(saveLevel, static_cast<int>(result));
-  store().save();
   CheckBonus();
   NextLevel();
+  store().save();
   if (currentTime < kLowTime) currentTime += WinTimeBonus();
 }
 
 // 2 s after the win screen: lives and candies stored, the attempt over, the next scene.
 void GirlController::LeaveWonLevel() {
-  SaveVidas(currentLife);
-  SaveScore(currentScore);
+  store().setInt(kVidas, currentLife);
+  store().setInt(kBalas, currentScore);
   DeleteAttemptKeys();
   ManageLevel();
 }
@@ -207,25 +208,18 @@ void GirlController::CheckBonus() {
   if (game::isPuzzleComplete(store(), puzzleWorld(dreamLevel))) isPuzzleComplete = true;
 }
 
-// Opens the following level unless it is open or won already.
+// Opens the following level unless it is open or won already. The caller saves.
 void GirlController::NextLevel() {
-  if (store().hasKey(nextSaveLevel)) {
-    if (store().getInt(nextSaveLevel) == 0) store().setInt(nextSaveLevel, 1);
-  } else {
-    store().setInt(nextSaveLevel, 1);
-    store().save();
-  }
+  if (!store().hasKey(nextSaveLevel) || store().getInt(nextSaveLevel) == 0) store().setInt(nextSaveLevel, 1);
 }
 
 // By the world of the level just won: its level map, or its puzzle screen when the world's
-// puzzle is complete.
+// puzzle is complete. What was stored is saved before the scene changes.
 void GirlController::ManageLevel() {
   const int world = wonWorld(nextDreamLevel);
-  if (nextDreamLevel == "5-1") {
-    // The last level is won: the level map starts the ending.
-    store().setInt(kFinal, 1);
-    store().save();
-  }
+  // The last level is won: the level map starts the ending.
+  if (nextDreamLevel == "5-1") store().setInt(kFinal, 1);
+  store().save();
   runtime().loadScene(isPuzzleComplete ? kPuzzleDone[world - 1] : kLevelMap[world - 1]);
 }
 

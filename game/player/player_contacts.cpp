@@ -13,6 +13,7 @@ constexpr float kMushroomBounce = 1000;
 }  // namespace
 
 void PlayerController::onCollisionEnter(eng::GameObject& other) {
+  CountFloorContact(other, true);
   if (other.compareTag(tag::Floor)) {
     touchTheFloor = true;
     setAnim(param::DamagedJump, false);
@@ -43,8 +44,10 @@ void PlayerController::onCollisionEnter(eng::GameObject& other) {
 }
 
 void PlayerController::onCollisionExit(eng::GameObject& other) {
-  // Leaving any other solid contact gives the floor flag back that its enter cleared.
-  touchTheFloor = !other.compareTag(tag::Floor);
+  CountFloorContact(other, false);
+  // Leaving another solid gives the floor flag back that its enter cleared, but only while
+  // she still touches the floor: sideways off a block in mid-air she is in the air.
+  touchTheFloor = !other.compareTag(tag::Floor) && TouchesFloorSolid();
   if (other.compareTag(tag::Wall)) touchTheFloor = false;
   if (other.compareTag(tag::Cogumelo)) {
     setAnim(param::Jumping, true);

@@ -103,7 +103,9 @@ void PlayerController::Run(bool right) {
 
 void PlayerController::Jump() {
   const bool cat = playerSkin == GirlForm::Cat;
-  if (OnTheFloor()) {
+  // Only where the ground check finds the floor under her: touching the side of something
+  // in mid-air is no ground to jump from.
+  if (Stands()) {
     addForce(object().up() * powerJump);
     SetAirParameter();
     setGravity(kJumpGravityScale, kJumpMass);

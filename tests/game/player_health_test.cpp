@@ -86,9 +86,9 @@ TEST(PlayerHealth, ThreeQuickHitsKillHerAndTheLifeIsStoredAtOnce) {
   EXPECT_LT(level.girl().position().y, -3.0f);
 }
 
-// A hurting trigger that reaches her after death (her collider is a trigger by then)
-// costs another life, stored at once.
-TEST(PlayerHealth, AShotThatReachesHerDeadBodyCostsAnotherLife) {
+// A hurting trigger that reaches her after death (her collider is a trigger by then) takes
+// nothing more: one death costs one life, and a heart does not wake her.
+TEST(PlayerHealth, ADeadGirlLosesNoSecondLifeDuringHerDeathJump) {
   PlayerLevel level;
   level.game.store.setInt("vidas", 3);
   level.load();
@@ -96,9 +96,16 @@ TEST(PlayerHealth, AShotThatReachesHerDeadBodyCostsAnotherLife) {
   for (int i = 0; i < 3; ++i) shootHer(level);
   level.step(3);
   ASSERT_EQ(level.game.store.getInt("vidas"), 2);
+  ASSERT_TRUE(level.pc().isDead2) << "the death jump is under way";
   shootHer(level);
   level.step(1);
-  EXPECT_EQ(level.game.store.getInt("vidas"), 1);
+  EXPECT_EQ(level.game.store.getInt("vidas"), 2);
+  EXPECT_EQ(level.pc().currentLife, 2);
+  EXPECT_EQ(level.pc().currentHp, 0);
+  level.addTrigger("Health", level.girl().position());
+  level.step(2);
+  EXPECT_EQ(level.pc().currentHp, 0) << "a heart does not bring her back";
+  EXPECT_TRUE(level.pc().isDead);
 }
 
 TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
@@ -262,6 +269,26 @@ TEST(PlayerHealth, DeadByHitsSheFallsThroughTheFloorIntoThePitAndTheLevelReloads
   level.step(1);
   EXPECT_EQ(level.pc().currentLife, 2);
   EXPECT_EQ(level.game.store.getInt("vidas"), 2);
+}
+
+// A pit takes the whole life whatever hit points the level gives her: with more than three
+// she would otherwise stay alive below the level and fall for ever.
+TEST(PlayerHealth, APitCostsTheLifeWhateverHerHitPoints) {
+  for (int hitPoints : {1, 3, 5, 40}) {
+    SCOPED_TRACE(hitPoints);
+    LevelSetup setup;
+    setup.withFloor = false;
+    setup.pitAt = -6;
+    setup.maxHp = hitPoints;
+    PlayerLevel level(setup);
+    level.game.store.setInt("vidas", 3);
+    level.load();
+    const eng::ObjectRef first = &level.girl();
+    for (int frames = 0; first && frames < 900; ++frames) level.step();
+    ASSERT_FALSE(first) << "the level was not reloaded";
+    EXPECT_EQ(level.sceneIndex(), PlayerLevel::kLevelScene);
+    EXPECT_EQ(level.game.store.getInt("vidas"), 2) << "one life, not more";
+  }
 }
 
 }  // namespace

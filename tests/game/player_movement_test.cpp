@@ -268,5 +268,55 @@ TEST(PlayerMovement, PosesFollowTheForm) {
   }
 }
 
+// Sideways off a solid that is not "Floor" in mid-air, nothing under her: no jump. The floor
+// flag follows what she touches, and a floor jump needs the ground check under her.
+TEST(PlayerMovement, SheCannotJumpInTheAirAfterLeavingTheSideOfABlock) {
+  for (const char* tag : {"Untagged", "Enemy", "Projectile", "Floor"}) {
+    SCOPED_TRACE(tag);
+    LevelSetup setup;
+    setup.powerJump = 1000;  // the level's jump: long enough in the air
+    PlayerLevel level(setup);
+    level.load();
+    level.settle();
+    // A tall block to her right, from high above the floor: she jumps along its side.
+    const eng::Vec3 at = level.girl().position();
+    level.addSolid(tag, {at.x + 1.0f, at.y + 6.5f, 0}, {1.2f, 8});
+    level.step(2);
+    level.step(1, jumpKey(true));
+    level.step(1);
+    // Pressed against it while she rises, then off it, still in the air.
+    level.step(6, axis(1));
+    level.step(6, axis(-1));
+    ASSERT_FALSE(level.pc().inTheFloor);
+    ASSERT_GT(level.girl().position().y, at.y + 0.5f) << "she is still in the air";
+    const float vy = level.body().velocity().y;
+    level.step(1, jumpKey(true));
+    level.step(1);
+    EXPECT_LT(level.body().velocity().y, vy + 1.0f) << "no jump from the air";
+    EXPECT_FALSE(level.pc().touchTheFloor);
+  }
+}
+
+// With one foot on a ledge (her centre past its edge) she still stands and can jump.
+TEST(PlayerMovement, SheJumpsWithOneFootOnTheLedge) {
+  LevelSetup setup;
+  setup.withFloor = false;
+  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
+    eng::GameObject& ledge = scene.createObject("Ledge");
+    ledge.setTag("Floor");
+    ledge.setLayer(eng::layerIndex("Floor"));
+    ledge.setPosition({-5, 0, 0});
+    ledge.add<eng::BoxCollider2D>().size = {10, 1};  // ends at x 0
+  };
+  PlayerLevel level(setup);
+  level.load();
+  level.girl().setPosition({0.2f, 1.02f, 0});
+  level.settle();
+  ASSERT_TRUE(level.pc().inTheFloor);
+  level.step(1, jumpKey(true));
+  level.step(1);
+  EXPECT_GT(level.body().velocity().y, 3.0f);
+}
+
 }  // namespace
 }  // namespace test
