@@ -59,6 +59,26 @@ void GirlController::update() {
       ShowPauseScreen();
     }
   }
+  HandlePauseKeys();
+}
+
+// The pause key (Escape, P, a gamepad's Start) does what the pause button and the continue
+// button do. A window that loses the focus, or an app sent to the background, pauses the game
+// by itself and never resumes it by itself.
+void GirlController::HandlePauseKeys() {
+  if (input().buttonDown(button::Pause)) {
+    if (inThePause) {
+      PauseControls("p");
+    } else {
+      isPaused = true;
+      ShowPauseScreen();
+    }
+    return;
+  }
+  if (input().focusLost() && !inThePause) {
+    isPaused = true;
+    ShowPauseScreen();
+  }
 }
 
 void GirlController::PlatformPassThrough() {

@@ -232,6 +232,7 @@ class GirlController : public eng::Component {
   // Deletes the keys of one attempt at a level; the caller saves.
   void DeleteAttemptKeys();
   void HandleTouch(const eng::Touch& touch);
+  void HandlePauseKeys();
   bool Hits(const eng::ObjectRef& button, std::string_view name, const eng::Touch& touch);
   void ShowPauseScreen();
   void SetButtonColours(eng::Color colour);

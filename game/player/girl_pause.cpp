@@ -1,4 +1,4 @@
-// GirlController: the pause half. The pause button stops time, tells every
+// GirlController: the pause half. The pause button (or the pause key) stops time, tells every
 // object of the scene, hides the on-screen buttons and brings the pause screen over the
 // camera; the pause screen's buttons answer through "PauseControls".
 #include "engine/behaviour.h"
