@@ -36,6 +36,9 @@ namespace game {
 
 class GirlController : public eng::Component {
  public:
+  // What the HUD can show: two digits each. Stored values outside are read clamped.
+  static constexpr int kMaxLives = 99;
+  static constexpr int kMaxCandies = 99;
   static constexpr int kNewGameLives = 3;
 
   // The designer fields every controller has, in their order; a controller lists its own

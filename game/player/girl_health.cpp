@@ -111,7 +111,8 @@ void GirlController::GainHp(int cure) {
 
 void GirlController::LifeGain() {
   spawn(lifeGain, "lifeGain", here(), {0, 0, 0});
-  currentLife += 1;  // stored with the next death or the end of a won level
+  // Stored with the next death or the end of a won level; the HUD shows two digits.
+  currentLife = std::min(currentLife + 1, kMaxLives);
 }
 
 void GirlController::ManageScore() {

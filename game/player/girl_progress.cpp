@@ -1,6 +1,7 @@
 // GirlController: the progress half. Where she starts, which items a level still offers,
 // what a lost life, game over and a won level store, and which scene comes next. Every
 // change the game means to keep is saved before the scene changes.
+#include <algorithm>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -53,12 +54,13 @@ void GirlController::SaveVidas(int value) {
   store().setInt(kVidas, value);
   store().save();
 }
-int GirlController::LoadVidas() { return store().getInt(kVidas); }
+// A store written by hand or by an older game may hold anything: the HUD shows two digits.
+int GirlController::LoadVidas() { return std::clamp(store().getInt(kVidas), 0, kMaxLives); }
 void GirlController::SaveScore(int value) {
   store().setInt(kBalas, value);
   store().save();
 }
-int GirlController::LoadScore() { return store().getInt(kBalas); }
+int GirlController::LoadScore() { return std::clamp(store().getInt(kBalas), 0, kMaxCandies); }
 void GirlController::SaveTime(float value) {
   store().setFloat(kTime, value);
   store().save();

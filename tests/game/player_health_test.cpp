@@ -121,6 +121,10 @@ TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
       {9, 99, "  x09", " x99", 9},
       {0, 0, "  x03", " x00", 3},   // no lives left in the store: a new game's three
       {-2, 0, "  x03", " x00", 3},
+      // Stored values the HUD cannot show are read as the nearest it can (the store keeps
+      // them until the game next stores lives).
+      {2147483647, 2147483647, "  x99", " x99", 2147483647},
+      {100, -7, "  x99", " x00", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lives);
@@ -134,6 +138,22 @@ TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
     EXPECT_EQ(level.game.store.getInt("vidas"), c.livesAfter);
     EXPECT_EQ(level.texture("HP"), level.hearts[2]);
   }
+}
+
+// At the most lives the HUD shows, a hundredth candy or a star gives no more: the count
+// never runs past two digits (nor past what an int holds).
+TEST(PlayerHealth, LivesStopAtNinetyNine) {
+  PlayerLevel level;
+  level.game.store.setInt("vidas", 2147483647);
+  level.game.store.setInt("balas", 99);
+  level.load();
+  level.settle();
+  level.addTrigger("Bala", level.girl().position());
+  level.addTrigger("Star", level.girl().position());
+  level.step(2);
+  EXPECT_EQ(level.pc().currentLife, 99);
+  EXPECT_EQ(level.text("Lives"), "  x99");
+  EXPECT_EQ(level.text("Candies"), " x00");
 }
 
 TEST(PlayerHealth, TheHundredthCandyGivesALifeAndStartsCountingAgain) {
