@@ -1,12 +1,10 @@
-// PlayerController: the health half. Hit points shown as hearts, lives and candies shown as
+// GirlController: the health half. Hit points shown as hearts, lives and candies shown as
 // HUD texts, the hurt state after a hit, the death jump, and what gives lives and hit
 // points back.
 #include <algorithm>
 
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/physics/collider.h"
-#include "game/player/player_controller.h"
+#include "engine/behaviour.h"
+#include "game/player/girl_controller.h"
 
 namespace game {
 
@@ -14,38 +12,42 @@ namespace {
 constexpr int kHealCap = 3;           // healing never goes above three hearts
 constexpr float kHurtSeconds = 0.5f;  // the hurt state after a hit
 constexpr int kCandiesForLife = 100;
+constexpr float kKnockUp = 200;
+constexpr float kKnockBack = 100;
+constexpr float kDeathJumpFromPit = 2300;  // thrown up out of the pit, to fall back into it
+constexpr float kDeathJump = 700;
 }  // namespace
 
 std::string livesText(int lives) { return (lives <= 9 ? "  x0" : "  x") + std::to_string(lives); }
 
 std::string candiesText(int candies) { return (candies <= 9 ? " x0" : " x") + std::to_string(candies); }
 
-void PlayerController::ManageHUD() {
+void GirlController::ManageHUD() {
   setText(life, "life", livesText(currentLife));
   setText(bala, "bala", candiesText(currentScore));
 }
 
-void PlayerController::Hit() {
+void GirlController::Hit(int damage) {
+  if (isDead) return;  // her death jump goes on; nothing hurts her twice
   isDamaged = true;
   DamageControl();
-  addForce(object().up() * 200.0f);
+  addForce(object().up() * kKnockUp);
   // Knocked back away from the way she faces.
-  addForce({direction ? -100.0f : 100.0f, 0});
-  LoseHp(1);
+  addForce({direction ? -kKnockBack : kKnockBack, 0});
+  LoseHp(damage);
 }
 
-void PlayerController::LoseHp(int damage) {
+void GirlController::LoseHp(int damage) {
+  // A dead girl keeps her count: a hurting trigger that still reaches her during the death
+  // jump must not take a second life.
+  if (isDead) return;
   currentHp -= damage;
   play(damageSound, "damageSound");
-  if (playerSkin >= 1 && playerSkin <= 3) {
-    explosionLocal = spawn(explosion, "explosion", here(), object().eulerAngles());
-  }
-  playerSkin = 0;
-  ManageSkin();
+  LoseForm();
   ManageHP(currentHp);
 }
 
-void PlayerController::ShowHearts(int hitPoints) {
+void GirlController::ShowHearts(int hitPoints) {
   std::size_t index = 3;  // no heart
   if (hitPoints == 1) index = 0;
   else if (hitPoints == 2) index = 1;
@@ -53,40 +55,42 @@ void PlayerController::ShowHearts(int hitPoints) {
   showTexture(hp, "hp", hearts, "hearts", index);
 }
 
-void PlayerController::ManageHP(int hitPoints) {
+void GirlController::ManageHP(int hitPoints) {
   ShowHearts(hitPoints);
-  if (hitPoints > 0) return;
+  if (hitPoints > 0 || isDead) return;
   isDead = true;
   ManageLife();
 }
 
-void PlayerController::ManageLife() {
-  currentLife -= 1;
+void GirlController::ManageLife() {
+  currentLife = std::max(currentLife - 1, 0);
   setText(life, "life", livesText(currentLife));
   SaveVidas(currentLife);
 }
 
-void PlayerController::DamageControl() {
+std::string_view GirlController::HurtPose() const { return OnTheFloor() ? param::Damaged : param::DamagedJump; }
+
+void GirlController::DamageControl() {
   if (!isDamaged) return;
   damageInterval += time().deltaTime();
   if (damageInterval < kHurtSeconds) {
-    setAnim(OnTheFloor() ? "Damaged" : "DamagedJump", true);
+    setAnim(HurtPose(), true);
     return;
   }
   damageInterval = 0;
-  setAnim("DamagedJump", false);
-  setAnim("Damaged", false);
+  setAnim(param::DamagedJump, false);
+  setAnim(param::Damaged, false);
   isDamaged = false;
 }
 
-void PlayerController::DeathStep() {
+void GirlController::DeathStep() {
   if (isDead2) return;  // the death jump happens once; then she only falls
-  setAnim("DamagedJump", true);
-  setAnim("Dead", true);
+  setAnim(param::DamagedJump, true);
+  setAnim(param::Dead, true);
   if (isDeadHole) {
-    addForce(object().up() * 2300.0f);  // thrown up out of the pit, to fall back into it
+    addForce(object().up() * kDeathJumpFromPit);
   } else {
-    addForce(object().up() * 700.0f);
+    addForce(object().up() * kDeathJump);
     isDeadHole2 = true;
   }
   // A trigger falls through floors and platforms down into a pit.
@@ -97,22 +101,21 @@ void PlayerController::DeathStep() {
 
 // A heart adds one hit point up to three; it never takes away the extra hit points of a
 // level that starts her with more than three.
-void PlayerController::Heal() {
-  if (currentHp < kHealCap) currentHp = std::min(currentHp + 1, kHealCap);
-  ManageHP(currentHp);
-}
+void GirlController::Heal() { GainHp(1); }
 
-void PlayerController::GainHp(int cure) {
+void GirlController::GainHp(int cure) {
+  if (isDead) return;
   if (currentHp < kHealCap) currentHp = std::min(currentHp + cure, kHealCap);
   ManageHP(currentHp);
 }
 
-void PlayerController::LifeGain() {
-  lifeGainPosition = spawn(lifeGain, "lifeGain", here(), {0, 0, 0});
-  currentLife += 1;  // stored with the next death or the end of a won level
+void GirlController::LifeGain() {
+  spawn(lifeGain, "lifeGain", here(), {0, 0, 0});
+  // Stored with the next death or the end of a won level; the HUD shows two digits.
+  currentLife = std::min(currentLife + 1, kMaxLives);
 }
 
-void PlayerController::ManageScore() {
+void GirlController::ManageScore() {
   currentScore += 1;
   if (currentScore >= kCandiesForLife) {
     currentScore = 0;

@@ -1,13 +1,8 @@
-// PlayerController: the pause half. The pause button stops time, tells every object of the
-// scene, hides the on-screen buttons and brings the pause screen over the camera; the
-// pause screen's buttons answer through "PauseControls".
-#include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/render/gui_texture.h"
-#include "game/common/vocabulary.h"
-#include "game/player/player_controller.h"
+// GirlController: the pause half. The pause button (or the pause key) stops time, tells every
+// object of the scene, hides the on-screen buttons and brings the pause screen over the
+// camera; the pause screen's buttons answer through "PauseControls".
+#include "engine/behaviour.h"
+#include "game/player/girl_controller.h"
 
 namespace game {
 
@@ -18,7 +13,7 @@ constexpr std::size_t kPauseScreen = 4;
 constexpr eng::Vec3 kParked{0, 20, 0};  // above the view
 }  // namespace
 
-void PlayerController::SetButtonColours(eng::Color colour) {
+void GirlController::SetButtonColours(eng::Color colour) {
   const std::pair<const eng::ObjectRef*, const char*> buttons[] = {
       {&buttonA, "buttonA"}, {&buttonB, "buttonB"}, {&buttonLeft, "buttonLeft"},
       {&buttonRight, "buttonRight"}, {&buttonPause, "buttonPause"}};
@@ -30,7 +25,7 @@ void PlayerController::SetButtonColours(eng::Color colour) {
   }
 }
 
-void PlayerController::MovePauseScreen(eng::Vec3 to) {
+void GirlController::MovePauseScreen(eng::Vec3 to) {
   eng::GameObject* pauseScreen = kPauseScreen < screen.size() ? screen[kPauseScreen].object.get() : nullptr;
   if (pauseScreen == nullptr) {
     reportMissing("screen[4] (the pause screen object)");
@@ -39,28 +34,30 @@ void PlayerController::MovePauseScreen(eng::Vec3 to) {
   pauseScreen->setPosition(to);
 }
 
-void PlayerController::ShowPauseScreen() {
+void GirlController::ShowPauseScreen() {
   SetButtonColours(kHidden);
   time().setTimeScale(0);
-  scene().broadcast(msg::OnPauseGame, msg::kPaused);
+  if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kPaused);
   const eng::Vec3 c = cameraPosition();
   MovePauseScreen({c.x, c.y, 0});
   inThePause = true;
 }
 
-void PlayerController::PauseControls(const std::string& command) {
+void GirlController::PauseControls(const std::string& command) {
   if (command == "p") {
     isPaused = false;
     inThePause = false;
     time().setTimeScale(1);
-    scene().broadcast(msg::OnPauseGame, msg::kResumed);
+    if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
     SetButtonColours(kPlaying);
     MovePauseScreen(kParked);
   }
   if (command == "q") {
     time().setTimeScale(1);
-    scene().broadcast(msg::OnPauseGame, msg::kResumed);
-    DeleteAttemptKeys();  // leaving ends the attempt; lives and candies are not stored
+    if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
+    // Leaving ends the attempt, on disk too; lives and candies are not stored.
+    DeleteAttemptKeys();
+    store().save();
     runtime().loadScene(scene::WorldSelection);
   }
 }
