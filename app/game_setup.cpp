@@ -33,7 +33,8 @@ class LoggingServices : public eng::Services {
   explicit LoggingServices(eng::Log& log) : log_(log) {}
   bool openUrl(const std::string& url) override {
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    log_.info(web ? "open web page (headless, not opened): " + url : "refused to open a non-web address: " + url);
+    if (web) log_.info("open web page (headless, not opened): " + url);
+    else log_.warning("refused to open a non-web address: " + url);
     return web;
   }
 
@@ -120,7 +121,9 @@ std::string defaultStorePath(eng::Log& log) {
 
 int runGame(const Options& options) {
   GameParts parts;
-  parts.log.setQuiet(options.headless || options.checkData);
+  // Errors and warnings by default, windowed and headless alike; the data check prints its
+  // problems itself.
+  parts.log.setLevel(options.logLevel.value_or(options.checkData ? eng::LogLevel::Error : eng::LogLevel::Warning));
   if (options.headless) {
     // No window and no sound device; an explicit SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");

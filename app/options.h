@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct Options {
@@ -22,6 +24,7 @@ struct Options {
   std::string dataDir;                // --data DIR (default: the data folder of the build)
   int width = 1280;                   // --size WxH
   int height = 720;
+  std::optional<eng::LogLevel> logLevel;  // --log-level LEVEL, --verbose (info)
   bool help = false;                  // --help
 };
 
