@@ -64,7 +64,15 @@ std::unique_ptr<eng::Store> openStore(const Options& options, const std::optiona
   }
   const std::string path = options.storePath.empty() ? defaultStorePath(log) : options.storePath;
   if (path.empty()) return std::make_unique<eng::Store>();
-  return std::make_unique<eng::Store>(path, &log);
+  auto store = std::make_unique<eng::Store>(path, &log);
+  // A --store that names no store (a folder, a device, an unreadable file) ends the run, as
+  // the person asked for that file; the player's own store, or one in use by another
+  // instance, plays on in memory (the log said why).
+  if (!options.storePath.empty() && !store->notSaved().empty() && !store->inUseElsewhere()) {
+    log.error("stopping: --store must name a progress store file (or a file to make)");
+    return nullptr;
+  }
+  return store;
 }
 
 int checkData(GameParts& parts) {
