@@ -17,6 +17,7 @@
 #include "engine/data/scene_provider.h"
 #include "engine/input/recording.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/text_cache.h"
 #include "engine/register_components.h"
 #include "engine/services/sdl_services.h"
 #include "engine/store/store.h"
@@ -126,6 +127,12 @@ int runGame(const Options& options) {
   parts.buildData(options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir);
   if (options.checkData) return checkData(parts);
 
+  // Refused before the run, not after it.
+  if (const std::string big = eng::screenshotSizeProblem(options.width, options.height);
+      !options.screenshotPath.empty() && !big.empty()) {
+    parts.log.error("--screenshot: " + big);
+    return 1;
+  }
   std::optional<eng::Recording> replay;
   if (!loadReplay(options, parts.log, replay)) return 1;
   std::unique_ptr<eng::Store> store = openStore(options, replay, parts.log);
@@ -169,7 +176,8 @@ int runGame(const Options& options) {
       status = 1;
     }
     if (!options.screenshotPath.empty() &&
-        !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error)) {
+        !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error,
+                               eng::TextCache::defaultFontPath(options.dataDir))) {
       parts.log.error("--screenshot: " + error);
       status = 1;
     }
@@ -179,6 +187,7 @@ int runGame(const Options& options) {
     config.height = options.height;
     config.screenshotPath = options.screenshotPath;
     config.recordPath = options.recordPath;
+    config.fontPath = eng::TextCache::defaultFontPath(options.dataDir);
     // A replay in the window ends with its last frame, as it does headless.
     const long replayFrames = replaySource ? static_cast<long>(replaySource->size()) : -1;
     config.maxFrames = options.frames.value_or(replayFrames);
