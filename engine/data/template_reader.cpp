@@ -202,8 +202,8 @@ void TemplateReader::readComponents(const Json& j, ObjectDesc& o) {
       }
       const FieldValue base = currentValue(c, *f);
       FieldValue typed;
-      const std::string e = jsonToField(value, f->type, resources_, typed, &base);
-      if (!e.empty()) {
+      std::string e = jsonToField(value, f->type, resources_, typed, &base);
+      if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {
         problem(o, className + "." + fieldName + ": " + e);
         continue;
       }
