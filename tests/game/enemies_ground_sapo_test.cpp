@@ -167,4 +167,16 @@ TEST(EnemiesGroundSapo, PitsRemoveIt) {
   }
 }
 
+TEST(EnemiesGroundSapo, WithoutAGirlLinkItRestsAndSaysSoOnce) {
+  Pond p(1);
+  p.frog->player = {};
+  p.game.step(120);
+  EXPECT_FALSE(p.frog->atacou);
+  EXPECT_TRUE(p.frog->touchTheFloor) << "it never hops";
+  EXPECT_EQ(p.game.scene().find(kShot), nullptr);
+  int reports = 0;
+  for (const auto& line : p.game.log.captured()) reports += line.find("player") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+}
+
 }  // namespace
