@@ -446,7 +446,7 @@ def slime(s, W, H, c1, c2, pose, i):
 
 
 def projectiles():
-    for who, W, H, c1, c2, name in (('gosma', 44, 36, '#bff0a0', '#8ed27a', 'Gosma'),
+    for who, W, H, c1, c2, name in (('gosma', 56, 46, '#bff0a0', '#8ed27a', 'Gosma'),
                                      ('gosma_boss1', 64, 52, '#e3c6ff', '#b896ea', 'GosmaBoss1')):
         for pose in ('fly', 'burst'):
             for i in range(2):
@@ -457,31 +457,31 @@ def projectiles():
                    [{'if': {'explodiu': True}, 'clip': 'burst'}, {'clip': 'fly'}])
     # banana: a crescent turning as it flies
     for i in range(4):
-        s = SVG(50, 50)
+        s = SVG(62, 62)
         d = 'M8 20 Q25 46 44 16 Q46 12 42 12 Q26 32 12 16 Q8 14 8 20 Z'
         body = g([path(d, s.lin('#fff08a', '#f5cf4a'), OL, 3), path('M42 12 l4 -5', None, OL, 4),
-                  path('M14 22 Q26 34 38 20', None, '#ffffff', 2, op=0.6)], 'rotate(%d 25 25)' % (i * 90))
+                  path('M14 22 Q26 34 38 20', None, '#ffffff', 2, op=0.6)], 'scale(1.24) rotate(%d 25 25)' % (i * 90))
         s.add(body)
         save(s, 'banana', 'fly', i)
     controller('Banana', [], {'fly': clip(frames('banana', 'fly', 4), 10)}, [{'clip': 'fly'}])
     # stone
     for i in range(2):
-        s = SVG(52, 46)
+        s = SVG(62, 55)
         pts = [(8, 30), (12, 12), (28, 5), (44, 12), (48, 30), (36, 42), (16, 42)]
         body = g([poly(pts, s.lin('#d6cfe2', '#a99fbd'), OL, 3.5), path('M18 18 l8 -4 M30 30 l8 2', None, OL, 2),
-                  ellipse(22, 14, 5, 3, WHITE, None, op=0.5)], 'rotate(%d 26 23)' % (i * 45))
+                  ellipse(22, 14, 5, 3, WHITE, None, op=0.5)], 'scale(1.19) rotate(%d 26 23)' % (i * 45))
         s.add(body)
         save(s, 'pedra_boss2', 'fly', i)
     controller('PedraBoss2', [], {'fly': clip(frames('pedra_boss2', 'fly', 2), 6)}, [{'clip': 'fly'}])
     # bone
     for i in range(2):
-        s = SVG(64, 64)
+        s = SVG(76, 76)
         bone = [rect(14, 26, 36, 12, '#fffaf0', 4, OL, 3)]
         for x in (12, 52):
             for y in (26, 38):
                 bone.append(circle(x, y, 7, '#fffaf0', OL, 3))
         bone.append(rect(14, 27.5, 36, 9, '#fffaf0', 3, None))
-        s.add(g(bone, 'rotate(%d 32 32)' % (-20 + i * 40)))
+        s.add(g(bone, 'scale(1.19) rotate(%d 32 32)' % (-20 + i * 40)))
         save(s, 'osso', 'fly', i)
     controller('Osso', [], {'fly': clip(frames('osso', 'fly', 2), 8)}, [{'clip': 'fly'}])
     # tongue: from the frog's mouth (left end) to its tip (right end)
