@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@ class PreviewAds;
 namespace app {
 
 struct Options;
+class MapScene;
 
 struct GameParts {
   GameParts();
@@ -29,6 +31,8 @@ struct GameParts {
   // Fills the class registry with the engine's components and the game's behaviours, and
   // makes the assets and the scene library of `dataDir`.
   void buildData(const std::string& dataDir);
+  // Plays the map file `mapFile` as the scene of `buildIndex` (--map); after buildData.
+  void useMap(const std::string& mapFile, int buildIndex);
   // The rest: audio, services and the runtime with its scene provider, around `store`.
   void buildRuntime(std::unique_ptr<eng::Store> store, bool headless);
   // Installs the advertising services ("null" or "preview") with the settings of the data
@@ -36,10 +40,13 @@ struct GameParts {
   bool buildAds(const std::string& mode, std::uint32_t seed, const std::string& dataDir);
 
   eng::Log log;
+  std::string dataDir;
   eng::ClassRegistry registry;
   eng::Input input;
   std::unique_ptr<eng::FileResources> resources;
   std::unique_ptr<eng::SceneLibrary> library;
+  std::unique_ptr<MapScene> map;  // --map, or null
+  std::vector<int> visited;       // every scene loaded, in order (the end state's "visited")
   std::unique_ptr<eng::Store> store;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::Services> services;
