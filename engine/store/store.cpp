@@ -116,7 +116,10 @@ std::string moveAside(const std::string& path, std::string& error) {
 
 }  // namespace
 
-Store::Store(std::string path, Log* log) : path_(std::move(path)), log_(log) { open(); }
+Store::Store(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+  open();
+  savedValues_ = values_;
+}
 
 void Store::report(const std::string& line) const {
   if (log_ != nullptr) log_->error(line);
@@ -312,6 +315,7 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
 bool Store::save() {
   if (path_.empty()) {
     ++saveCount_;
+    savedValues_ = values_;
     return true;
   }
   const std::string text = serialize(values_);
@@ -339,6 +343,7 @@ bool Store::save() {
   if (::rename(temp.c_str(), path_.c_str()) != 0) return fail("cannot rename " + temp, errno);
   syncFolder(folderOf(path_));
   ++saveCount_;
+  savedValues_ = values_;
   return true;
 }
 
