@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/limiter.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -22,16 +23,45 @@ struct MixerSession {
   int users = 0;
   bool open = false;
   bool dummy = false;
+  int channels = 2;
+  std::unique_ptr<Limiter> limiter;  // on the mixed output, while the mixer is open
 };
 MixerSession& session() {
   static MixerSession s;
   return s;
 }
 
+// Runs on SDL's audio thread with the whole mix of one buffer, before it goes to the device.
+void limitMix(void* udata, Uint8* stream, int len) {
+  MixerSession& s = *static_cast<MixerSession*>(udata);
+  if (s.limiter == nullptr || len <= 0) return;
+  const std::size_t frames = static_cast<std::size_t>(len) / (sizeof(float) * static_cast<std::size_t>(s.channels));
+  s.limiter->process(reinterpret_cast<float*>(stream), frames, s.channels);
+}
+
+// The mixer works in floats: SDL_mixer adds float channels without clipping them, so music
+// and effects together may pass full scale, and the limiter brings the sum back under it
+// before SDL converts it for the device. (Mixed in 16 bits, every sum past full scale
+// clipped: a crackle.)
 bool openMixer() {
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) return false;
   Mix_AllocateChannels(kChannels);
+  MixerSession& s = session();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS && channels > 0) {
+    s.channels = channels;
+    s.limiter = std::make_unique<Limiter>(frequency);
+    Mix_SetPostMix(limitMix, &s);
+  }
   return true;
+}
+
+void closeMixer() {
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  session().limiter.reset();
 }
 
 // Brings up the audio subsystem on the named driver (null: SDL's choice, which honours
@@ -95,8 +125,7 @@ AudioSystem::~AudioSystem() {
   MixerSession& s = session();
   if (--s.users > 0) return;
   if (s.open) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    closeMixer();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Mix_Quit();
