@@ -16,6 +16,11 @@ namespace eng {
 namespace {
 
 constexpr int kChannels = 16;
+// Frames per device buffer: about 23 ms of latency on a real device. The silent driver
+// takes small ones, since closing an output waits for the buffer under way (about 48 ms
+// with the large ones, 12 ms with these), and every headless run and test closes one.
+constexpr int kDeviceBufferFrames = 1024;
+constexpr int kSilentBufferFrames = 256;
 
 // SDL_mixer has one output per process; audio systems share it. The first one decides
 // whether it is the real device or the dummy driver.
@@ -43,8 +48,8 @@ void limitMix(void* udata, Uint8* stream, int len) {
 // and effects together may pass full scale, and the limiter brings the sum back under it
 // before SDL converts it for the device. (Mixed in 16 bits, every sum past full scale
 // clipped: a crackle.)
-bool openMixer() {
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, 1024) != 0) return false;
+bool openMixer(int bufferFrames) {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, bufferFrames) != 0) return false;
   Mix_AllocateChannels(kChannels);
   MixerSession& s = session();
   int frequency = 0, channels = 0;
@@ -99,7 +104,7 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
   Mix_Init(MIX_INIT_OGG);
   if (!silent) {
     if (initAudio(nullptr)) {
-      if (openMixer()) {
+      if (openMixer(kDeviceBufferFrames)) {
         s.open = true;
         s.dummy = false;
       } else {
@@ -109,7 +114,7 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
     if (!s.open) warn(log, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
   }
   if (!s.open) {
-    if (initAudio("dummy") && openMixer()) {
+    if (initAudio("dummy") && openMixer(kSilentBufferFrames)) {
       s.open = true;
       s.dummy = true;
     } else {
