@@ -1,5 +1,7 @@
 #include "engine/core/class_registry.h"
 #include "game/level_objects/cogumelo.h"
+#include "game/level_objects/generic_motion.h"
+#include "game/level_objects/generic_motion2.h"
 #include "game/level_objects/kill_hole.h"
 #include "game/register_behaviours.h"
 
@@ -8,6 +10,8 @@ namespace game {
 void registerLevelObjectBehaviours(eng::ClassRegistry& registry) {
   registry.add<KillHole>();
   registry.add<Cogumelo>();
+  registry.add<GenericMotion>();
+  registry.add<GenericMotion2>();
 }
 
 }  // namespace game
