@@ -1,8 +1,13 @@
 #include "engine/core/class_registry.h"
+#include "game/level_objects/balanco.h"
+#include "game/level_objects/balanco_cadeira.h"
+#include "game/level_objects/barco.h"
 #include "game/level_objects/cogumelo.h"
+#include "game/level_objects/fall_platformer.h"
 #include "game/level_objects/generic_motion.h"
 #include "game/level_objects/generic_motion2.h"
 #include "game/level_objects/kill_hole.h"
+#include "game/level_objects/star_platform.h"
 #include "game/register_behaviours.h"
 
 namespace game {
@@ -12,6 +17,11 @@ void registerLevelObjectBehaviours(eng::ClassRegistry& registry) {
   registry.add<Cogumelo>();
   registry.add<GenericMotion>();
   registry.add<GenericMotion2>();
+  registry.add<FallPlatformer>();
+  registry.add<Balanco>();
+  registry.add<BalancoCadeira>();
+  registry.add<Barco>();
+  registry.add<StarPlatform>();
 }
 
 }  // namespace game
