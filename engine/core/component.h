@@ -25,6 +25,8 @@ struct FieldInfo {
   std::function<std::string(Component&, const FieldValue&, const ObjectResolver&)> set;
   // Reads the field (used for the declared default, taken from a freshly made component).
   std::function<FieldValue(const Component&)> get;
+  // Every object a map places must fill it (a link or asset that may not stay empty).
+  bool required = false;
 };
 
 struct ClassInfo {
@@ -62,6 +64,12 @@ class ClassBuilder {
       return toFieldValue(static_cast<const B&>(static_cast<const T&>(c)).*member);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // Marks the field declared last as required: a map that places the class and leaves the
+  // field empty is refused (templates may leave it to the map).
+  ClassBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
     return *this;
   }
   // Messages, likewise, may name a method of T or of one of its bases.
