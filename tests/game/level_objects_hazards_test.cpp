@@ -127,7 +127,6 @@ TEST(LevelObjectsTijolo, BreaksUnderAPunchAndLeavesItsBurstWhereItStood) {
     game.step();
   }
   EXPECT_FALSE(ref) << "the punch reached the brick";
-  EXPECT_NEAR(brick.tijoloPosition.x, 2, 1e-4f);
   ASSERT_EQ(countNamed(game, kBurst), 1);
   eng::GameObject* burst = game.scene().find(kBurst);
   EXPECT_EQ(burst->position(), (eng::Vec3{2, 1, 0}));
@@ -139,14 +138,14 @@ TEST(LevelObjectsTijolo, AnEggTheGirlOrAnythingElseLeavesItWhole) {
   for (const char* what : {"Ovo", "Player", "Enemy"}) {
     SCOPED_TRACE(what);
     TestGame game;
-    auto& brick = placeBrick(game, {0, 0, 0});
+    const eng::ObjectRef brick = placeBrick(game, {0, 0, 0}).object().ref();
     eng::GameObject& other = std::string(what) == "Player" ? makeGirl(game, {0, 0.5f, 0}) : game.make(what, what, {0, 0.5f, 0});
     if (std::string(what) != "Player") {
       addBody(other);
       addBox(other, true, {0.5f, 0.5f});
     }
     game.step(10);
-    EXPECT_TRUE(brick.object().ref()) << "only a punch breaks it";
+    EXPECT_TRUE(brick) << "only a punch breaks it";
     EXPECT_EQ(countNamed(game, kBurst), 0);
   }
 }
@@ -164,9 +163,10 @@ TEST(LevelObjectsTijolo, ABrickWithoutItsBurstStillBreaksAndSaysWhatIsMissing) {
   TestGame game;
   auto& brick = placeBrick(game, {0, 0, 0});
   brick.tijolo = {};
+  const eng::ObjectRef ref = brick.object().ref();
   punch(game, {0, 0, 0});
   game.step(2);
-  EXPECT_FALSE(brick.object().ref());
+  EXPECT_FALSE(ref);
   const auto& lines = game.log.captured();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("tijolo template") != std::string::npos; }));
 }

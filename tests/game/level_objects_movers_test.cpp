@@ -71,11 +71,16 @@ TEST(LevelObjectsGenericMotion2, TurnsBackOnlyAtPlatformMarkers) {
 }
 
 TEST(LevelObjectsMovers, CarryTheGirlWhileSheStandsOnThemAndLetHerGoWhenSheJumps) {
-  for (const bool timed : {true, false}) {
-    SCOPED_TRACE(timed ? "GenericMotion" : "GenericMotion2");
+  struct Case {
+    bool timed;
+    const char* body;  // "" for a platform without a body of its own
+  };
+  for (const Case& c : {Case{true, ""}, Case{false, ""}, Case{true, "kinematic"}, Case{false, "static"}}) {
+    SCOPED_TRACE(testing::Message() << (c.timed ? "GenericMotion " : "GenericMotion2 ") << c.body);
     TestGame game;
-    eng::GameObject& platform = timed ? placeMover<game::GenericMotion>(game, {0, 0, 0}, 2, true, false, 100).object()
-                                      : placeMover<game::GenericMotion2>(game, {0, 0, 0}, 2, true, false).object();
+    eng::GameObject& platform = c.timed ? placeMover<game::GenericMotion>(game, {0, 0, 0}, 2, true, false, 100).object()
+                                        : placeMover<game::GenericMotion2>(game, {0, 0, 0}, 2, true, false).object();
+    if (*c.body != 0) platform.add<eng::Rigidbody2D>().type = c.body;
     eng::GameObject& girl = makeGirl(game, {0, 0.75f, 0}, 4, "Player", {0.8f, 1.0f});
     game.step(20);
     EXPECT_EQ(girl.parent(), &platform);
