@@ -29,6 +29,8 @@ struct FieldInfo {
   std::function<FieldValue(const Component&)> get;
   // The values data may give a numeric field (int, float, vec2, vec3); none: any finite one.
   std::optional<FieldRange> range;
+  // Every object a map places must fill it (a link or asset that may not stay empty).
+  bool required = false;
 };
 
 struct ClassInfo {
@@ -66,6 +68,12 @@ class ClassBuilder {
       return toFieldValue(static_cast<const B&>(static_cast<const T&>(c)).*member);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // Marks the field declared last as required: a map that places the class and leaves the
+  // field empty is refused (templates may leave it to the map).
+  ClassBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
     return *this;
   }
   // The same, with the values data may give it: .field("mass", &T::mass, {0, 1000}).
