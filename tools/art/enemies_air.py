@@ -326,22 +326,28 @@ def bomb_frames():
 
 # ---------- the sea: a water backdrop tile, a wavy surface tile and a seabed tile
 def sea_tiles():
+    # Flat colours, so tiles of water and sand join without seams in any row.
+    WATER, SAND = '#93cfea', '#eed7a2'
     s = SVG(100, 100)
-    s.add(rect(0, 0, 100, 100, s.lin('#9fd8ef', '#7cc0e4'), 0, None))
+    s.add(rect(0, 0, 100, 100, WATER, 0, None))
     for (x, y, r) in ((20, 70, 4), (64, 30, 3), (80, 84, 5)):
         s.add(circle(x, y, r, '#e4f6ff', '#6aa9cc', 1.5, op=0.7))
     s.save('sea/water.svg')
     s = SVG(100, 100)
-    s.add(rect(0, 20, 100, 80, s.lin('#b7e4f5', '#9fd8ef'), 0, None))
+    s.add(rect(0, 0, 100, 100, WATER, 0, None))
+    s.add(rect(0, 0, 100, 22, '#c4e9f7', 0, None))
     s.add(path('M0 24 Q12.5 12 25 24 T50 24 T75 24 T100 24 L100 34 Q87.5 30 75 34 T50 34 T25 34 T0 34 Z', '#e9f8ff', None))
     s.add(path('M0 24 Q12.5 12 25 24 T50 24 T75 24 T100 24', None, '#5e9fc4', 3))
     s.save('sea/surface.svg')
-    s = SVG(100, 100)
-    s.add(rect(0, 0, 100, 100, s.lin('#f3dfae', '#dcc08a'), 0, None))
-    s.add(path('M0 4 Q25 -2 50 4 T100 4', None, OL, 4))
-    for (x, y) in ((20, 40), (70, 60), (45, 82)):
-        s.add(ellipse(x, y, 6, 3.5, '#e8cc93', '#b89a63', 2))
-    s.save('sea/sand.svg')
+    for name, top in (('sand_top', True), ('sand', False)):
+        s = SVG(100, 100)
+        s.add(rect(0, 0, 100, 100, SAND, 0, None))
+        if top:
+            s.add(rect(0, 0, 100, 12, '#f7e6bd', 0, None))
+            s.add(path('M0 4 Q25 -2 50 4 T100 4', None, OL, 4))
+        for (x, y) in (((20, 40), (70, 60), (45, 82)) if top else ((30, 30), (76, 48), (50, 80))):
+            s.add(ellipse(x, y, 6, 3.5, '#e2c68c', '#b89a63', 2))
+        s.save('sea/%s.svg' % name)
     s = SVG(60, 120)
     for k, x in enumerate((14, 30, 46)):
         h = (90, 112, 80)[k]
