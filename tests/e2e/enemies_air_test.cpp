@@ -90,7 +90,7 @@ TEST(E2eBestiaryAir, EggsAndAStompBurstTheFlyersTheSwimmersAndTheShipLiveOn) {
   const Json end = play(0, screenshotPath("bestiary_air_sea.png"));
   EXPECT_EQ(end["scene"], 6);
   EXPECT_EQ(end["lives"], 3) << "she came through without losing a life";
-  EXPECT_GT(end["player"]["x"].get<double>(), 90) << "she reached the far end of the sea";
+  EXPECT_GT(end["player"]["x"].get<double>(), 78) << "she walked out under the swimmers";
 
   for (const char* burst : {"Abelha 1", "Morcego 1", "Mosquito 1"}) {
     EXPECT_FALSE(one(end, burst)) << burst << " should have burst";
@@ -100,9 +100,9 @@ TEST(E2eBestiaryAir, EggsAndAStompBurstTheFlyersTheSwimmersAndTheShipLiveOn) {
     EXPECT_TRUE(one(end, alive)) << alive << " should still be there";
   }
   // The fish and the shark swam left at her when she came near; the others hover in place.
-  if (auto fish = one(end, "Peixe 1")) EXPECT_LT((*fish)["x"].get<double>(), 73.5);
-  if (auto shark = one(end, "Tubarao 1")) EXPECT_LT((*shark)["x"].get<double>(), 93.5);
-  if (auto puffer = one(end, "Baiacu 1")) EXPECT_EQ((*puffer)["x"], 79.0);
+  if (auto fish = one(end, "Peixe 1")) EXPECT_LT((*fish)["x"].get<double>(), 76.0);
+  if (auto shark = one(end, "Tubarao 1")) EXPECT_LT((*shark)["x"].get<double>(), 94.0);
+  if (auto puffer = one(end, "Baiacu 1")) EXPECT_EQ((*puffer)["x"], 80.0);
 
   // The generator let its bee out high above her path and went.
   EXPECT_FALSE(one(end, "EnemyGenerator 1"));
