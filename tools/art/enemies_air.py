@@ -287,9 +287,12 @@ def cannon_frames():
         y = -recoil
         out.append(rect(8, 0 + y, 44, 14, '#b98058', 5, OL, 3.5))
         out.append(path('M14 %s L46 %s L40 %s L20 %s Z' % (f(12 + y), f(12 + y), f(58 + y), f(58 + y)), s.lin(METAL, METAL_S, 0, 0, 1, 0), OL, 3.5))
-        out.append(rect(16, 54 + y, 28, 10, METAL_S, 4, OL, 3.5))
-        out.append(ellipse(30, 64 + y, 9, 3.5, '#3b2f4a', None))
-        out.append(path('M22 %s L22 %s' % (f(18 + y), f(50 + y)), None, '#a898c0', 3))
+        # brass bands and a flared brass muzzle with its dark bore
+        for by in (24, 40):
+            out.append(rect(14 + (by - 12) * 0.13, by + y, 32 - (by - 12) * 0.26, 6, '#e8c37a', 3, OL, 2.5))
+        out.append(path('M14 %s L46 %s L50 %s L10 %s Z' % (f(54 + y), f(54 + y), f(66 + y), f(66 + y)), '#e8c37a', OL, 3.5))
+        out.append(ellipse(30, 66 + y, 13, 4.5, '#3b2f4a', OL, 2.5))
+        out.append(path('M22 %s L22 %s' % (f(16 + y), f(22 + y)), None, '#a898c0', 3))
         return '\n'.join(out)
 
     s = SVG(60, 90); s.add(cannon(s)); s.save('ship/cannon_idle_0.svg')
