@@ -20,7 +20,8 @@ class Baiacu : public Flyer {
   eng::ObjectRef player;   // the girl, whom it faces
 
   // Internal state.
-  float interval = 0;  // seconds since the last reversal
+  eng::Animator* animator = nullptr;  // never fetched: its own clip plays by itself
+  float interval = 0;                 // seconds since the last reversal
 
  private:
   static constexpr float kReversePeriod = 4.0f;
