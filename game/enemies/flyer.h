@@ -34,8 +34,6 @@ class BurstingFlyer : public Flyer {
   eng::Animator* animator = nullptr;
   eng::Vec2 explosionLocal;         // where it burst
 
-  bool burst() const { return burst_; }
-
  protected:
   // The girl bumped into it without landing on it.
   virtual void TouchedWithoutStomp() {}

@@ -165,8 +165,7 @@ TEST(EnemiesAirBomba, BurstsOnceAtItsFirstCollisionOfAnyKind) {
     eng::GameObject& bomb = game.make("Bomb", "Projectile", {0, 3, 0});
     test::addBody(bomb, 1);
     bomb.add<eng::CircleCollider2D>().radius = 0.3f;
-    auto& bomba = bomb.add<game::Bomba>();
-    bomba.explosion = test::prefabWith<game::ExplosionBomba>("Blast");
+    bomb.add<game::Bomba>().explosion = test::prefabWith<game::ExplosionBomba>("Blast");
     eng::ObjectRef ref = bomb.ref();
     // Two things in its way at once: one blast only.
     eng::GameObject& a = game.make("A", tag, {-0.4f, 0, 0});
@@ -180,7 +179,6 @@ TEST(EnemiesAirBomba, BurstsOnceAtItsFirstCollisionOfAnyKind) {
     ASSERT_NE(blast, nullptr);
     EXPECT_NEAR(blast->position().y, 0.8f, 0.1f) << "where it met the blocks";
     EXPECT_EQ(blast->position().z, 0);
-    EXPECT_EQ(bomba.explosionPosition, blast->position().xy());
     game.step(40);
     EXPECT_EQ(game.scene().find("Blast"), nullptr) << "the blast is gone after 0.6 s";
   }
@@ -188,17 +186,22 @@ TEST(EnemiesAirBomba, BurstsOnceAtItsFirstCollisionOfAnyKind) {
 
 TEST(EnemiesAirBomba, TwoCollisionsInOneStepMakeOneBlast) {
   TestGame game;
-  eng::GameObject& bomb = game.make("Bomb", "Projectile");
+  eng::GameObject& bomb = game.make("Bomb", "Projectile", {2, 3, 0});
   auto& bomba = bomb.add<game::Bomba>();
   bomba.explosion = test::prefabWith<game::ExplosionBomba>("Blast");
   eng::GameObject& floor = game.make("Floor", "Floor");
   eng::GameObject& girl = game.make("Player", "Player");
+  eng::ObjectRef ref = bomb.ref();
   game.step();
   bomba.onCollisionEnter(floor);
   bomba.onCollisionEnter(girl);
+  EXPECT_TRUE(bomba.exploded());
+  EXPECT_EQ(bomba.explosionPosition, (eng::Vec2{2, 3}));
+  ASSERT_NE(game.scene().find("Blast"), nullptr);
+  EXPECT_EQ(game.scene().find("Blast")->position(), (eng::Vec3{2, 3, 0}));
   game.step();
   EXPECT_EQ(countNamed(game, "Blast"), 1);
-  EXPECT_TRUE(bomba.exploded());
+  EXPECT_FALSE(ref) << "gone at the end of the step";
 }
 
 // --- The generator.
