@@ -1,5 +1,6 @@
 #include "engine/services/ad_settings.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,12 @@ constexpr std::streamoff kMaxSize = 64 * 1024;  // a settings file is a few line
 }
 
 bool readAdSettings(const std::string& path, AdSettings& out, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec) && !ec) return true;  // no file: the defaults
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = path + ": not a file";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read";

@@ -257,7 +257,12 @@ TEST(AdSettings, TheShippedFileHoldsTheDefaultsAndBadFilesAreRefusedWithoutChang
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
     EXPECT_EQ(kept.defaultUnit, "kept");
   }
-  EXPECT_FALSE(eng::readAdSettings(dir.file("missing.json"), read, error));
+  // No file at all: the defaults; a folder in its place is an error.
+  eng::AdSettings none;
+  EXPECT_TRUE(eng::readAdSettings(dir.file("missing.json"), none, error));
+  EXPECT_EQ(none.defaultUnit, defaults.defaultUnit);
+  EXPECT_FALSE(eng::readAdSettings(dir.path(), none, error));
+  EXPECT_NE(error.find("not a file"), std::string::npos) << error;
 }
 
 }  // namespace
