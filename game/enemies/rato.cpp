@@ -16,7 +16,7 @@ constexpr float kStompHeight = 1.0f;
 }  // namespace
 
 void Rato::describe(eng::ClassBuilder<Rato>& c) {
-  c.field("speed", &Rato::speed).field("direction", &Rato::direction).field("explosion", &Rato::explosion);
+  c.field("speed", &Rato::speed, {0, 100}).field("direction", &Rato::direction).field("explosion", &Rato::explosion);
 }
 
 void Rato::start() {

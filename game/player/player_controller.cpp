@@ -18,8 +18,8 @@
 namespace game {
 
 void PlayerController::describe(eng::ClassBuilder<PlayerController>& c) {
-  c.field("speed", &PlayerController::speed)
-      .field("powerJump", &PlayerController::powerJump)
+  c.field("speed", &PlayerController::speed, {0, 100})
+      .field("powerJump", &PlayerController::powerJump, {0, 100000})
       .field("inTheFloorPlatform", &PlayerController::inTheFloorPlatform)
       .field("FloorCheck", &PlayerController::FloorCheck)
       .field("ovo", &PlayerController::ovo)
@@ -45,8 +45,8 @@ void PlayerController::describe(eng::ClassBuilder<PlayerController>& c) {
       .field("boneca", &PlayerController::boneca)
       .field("explosion", &PlayerController::explosion)
       .field("lifeGain", &PlayerController::lifeGain)
-      .field("maxHp", &PlayerController::maxHp)
-      .field("currentTime", &PlayerController::currentTime)
+      .field("maxHp", &PlayerController::maxHp, {0, 1000})
+      .field("currentTime", &PlayerController::currentTime, {0, 100000})
       .field("hearts", &PlayerController::hearts)
       .field("puzzles", &PlayerController::puzzles)
       .field("bonecas", &PlayerController::bonecas)
