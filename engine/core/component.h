@@ -86,6 +86,8 @@ class ClassBuilder {
   // outside is a data error naming the file, the object and the field.
   ClassBuilder& range(double min, double max) {
     assert(!info_.fields.empty() && min <= max);
+    assert(info_.fields.back().type == FieldType::Int || info_.fields.back().type == FieldType::Float ||
+           info_.fields.back().type == FieldType::Vec2 || info_.fields.back().type == FieldType::Vec3);
     info_.fields.back().range = FieldRange{min, max};
     return *this;
   }

@@ -10,9 +10,9 @@ void ParallaxController::describe(eng::ClassBuilder<ParallaxController>& c) {
   c.field("clouds", &ParallaxController::clouds)
       .field("nearHills", &ParallaxController::nearHills)
       .field("farHills", &ParallaxController::farHills)
-      .field("cloudLayerSpeedModifier", &ParallaxController::cloudLayerSpeedModifier)
-      .field("nearHillLayerSpeedModifier", &ParallaxController::nearHillLayerSpeedModifier)
-      .field("farHillLayerSpeedModifier", &ParallaxController::farHillLayerSpeedModifier);
+      .field("cloudLayerSpeedModifier", &ParallaxController::cloudLayerSpeedModifier, {-100, 100})
+      .field("nearHillLayerSpeedModifier", &ParallaxController::nearHillLayerSpeedModifier, {-100, 100})
+      .field("farHillLayerSpeedModifier", &ParallaxController::farHillLayerSpeedModifier, {-100, 100});
 }
 
 void ParallaxController::start() {

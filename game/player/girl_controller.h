@@ -262,8 +262,8 @@ std::string candiesText(int candies);
 
 template <class T>
 void GirlController::describeShared(eng::ClassBuilder<T>& c) {
-  c.field("speed", &GirlController::speed)
-      .field("powerJump", &GirlController::powerJump)
+  c.field("speed", &GirlController::speed, {0, 100})
+      .field("powerJump", &GirlController::powerJump, {0, 100000})
       .field("FloorCheck", &GirlController::FloorCheck)
       .field("itemBoneca", &GirlController::itemBoneca)
       .field("itemPuzzle", &GirlController::itemPuzzle)
@@ -284,11 +284,11 @@ void GirlController::describeShared(eng::ClassBuilder<T>& c) {
       .field("boneca", &GirlController::boneca)
       .field("explosion", &GirlController::explosion)
       .field("lifeGain", &GirlController::lifeGain)
-      .field("maxHp", &GirlController::maxHp)
+      .field("maxHp", &GirlController::maxHp, {0, 1000})
       .field("knockUp", &GirlController::knockUp)
       .field("knockBack", &GirlController::knockBack)
       .field("hitGrace", &GirlController::hitGrace)
-      .field("currentTime", &GirlController::currentTime)
+      .field("currentTime", &GirlController::currentTime, {0, 100000})
       .field("hearts", &GirlController::hearts)
       .field("puzzles", &GirlController::puzzles)
       .field("bonecas", &GirlController::bonecas)
