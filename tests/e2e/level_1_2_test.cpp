@@ -213,7 +213,9 @@ TEST(E2eLevel12, LeavingFromThePauseScreenLeavesNoAttemptKeyInTheFile) {
 TEST(E2eLevel12, TheWinningRunSavesTheStoreAHandfulOfTimes) {
   if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
   e2e::TempDir dir;
-  const std::string command = "strace -f -e trace=rename,renameat,renameat2 -o '" + dir.file("trace") + "' '" +
+  // The leak checker cannot run under strace; the run is checked for leaks elsewhere.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "
+                              "strace -f -e trace=rename,renameat,renameat2 -o '" + dir.file("trace") + "' '" +
                               DREAMHOP_BINARY + "' --headless --replay '" + kReplays + "1-2.replay' --store '" +
                               dir.file("p.store") + "' > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
