@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs to build, test and play.
-# Safe to run again: apt-get skips what is already there.
+# Safe to run again: apt-get skips what is already there. With --fuzz it also installs
+# clang and its fuzzer runtime, which only the optional fuzz build needs.
 set -euo pipefail
 
 packages=(
@@ -9,10 +10,10 @@ packages=(
   libbox2d-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-comfortaa
-  xvfb xauth
+  xvfb xauth strace
   tiled libqt5svg5
-  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

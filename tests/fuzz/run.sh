@@ -27,6 +27,7 @@ case "$target" in
   *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac
 
+"$root/scripts/install-deps.sh" --fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DDREAMHOP_FUZZ=ON -DDREAMHOP_TESTS=OFF -DDREAMHOP_BENCH=OFF \
