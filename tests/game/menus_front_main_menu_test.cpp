@@ -128,9 +128,14 @@ TEST(PlayButton, OnlyATouchThatBeginsOnItCountsAndPressingAgainOnlyReplaysTheSou
   EXPECT_EQ(m.requestedScene(), 2);
 }
 
-TEST(PlayButton, TheUpArrowMovesTheMenuFocusAndDoesNotPlay) {
+TEST(PlayButton, TheUpArrowAndTheGamepadsSubmitAreTheMenuFocussNotAPlay) {
   PlayMenu m;
   m.game.step(1, jump(1));
+  EXPECT_FALSE(m.play->buttonPressed);
+  m.game.step(1);
+  eng::InputFrame gamepadA = jump();
+  gamepadA.submit = true;
+  m.game.step(1, gamepadA);
   EXPECT_FALSE(m.play->buttonPressed);
   m.game.step(1);
   m.game.step(1, jump());
