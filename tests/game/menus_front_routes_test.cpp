@@ -107,6 +107,31 @@ TEST(BootRoute, ResetAsksFirstThenWritesAFreshGameAndPlaysTheLogoAgain) {
   EXPECT_EQ(st["currentLevel"], 23);
 }
 
+TEST(BootRoute, TheSettingsScreenSavesItsOwnFileAndAResetKeepsIt) {
+  e2e::TempDir dir;
+  const std::string store = dir.file("progress.store");
+  const e2e::RunResult set = e2e::runDreamhop({"--headless", "--replay", kReplays + "boot-settings.replay", "--store", store});
+  ASSERT_EQ(set.status, 0) << set.err;
+  const std::string saved = e2e::readFile(dir.file("settings.json"));
+  ASSERT_FALSE(saved.empty());
+  const Json settings = Json::parse(saved);
+  EXPECT_EQ(settings["musicMuted"], true);
+  EXPECT_EQ(settings["soundMuted"], false);  // on, then off again
+  EXPECT_EQ(settings["soundVolume"], 0.8);
+  EXPECT_EQ(settings["language"], "en");
+
+  const e2e::RunResult reset = e2e::runDreamhop({"--headless", "--replay", kReplays + "boot-reset.replay", "--store", store,
+                                                 "--state", dir.file("state.json")});
+  ASSERT_EQ(reset.status, 0) << reset.err;
+  EXPECT_EQ(Json::parse(e2e::readFile(dir.file("state.json")))["store"]["vidas"], 3);
+  EXPECT_EQ(e2e::readFile(dir.file("settings.json")), saved);
+
+  // Without --store a replay keeps the settings in memory: the player's folder stays empty.
+  const e2e::RunResult memory = e2e::runDreamhop({"--headless", "--replay", kReplays + "boot-settings.replay"});
+  ASSERT_EQ(memory.status, 0) << memory.err;
+  EXPECT_TRUE(memory.userDataFiles.empty());
+}
+
 TEST(MenuScenes, EachRendersARealPictureAtWideAndSquareScreens) {
   e2e::TempDir dir;
   for (const char* size : {"1280x720", "1024x768"}) {

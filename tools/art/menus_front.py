@@ -441,7 +441,7 @@ def main_menu_map():
              {'MenuButton.screen': settings, 'MenuButton.button': 1})
     m.button('ResetButton', 'config_button', (0, -2.4), (3.2, 1.1), 'button_reset', 'Reset', {'ConfigButton.confirmScreen': question})
     m.button('QuitButton', 'quit_button', (3.4, -2.4), (3.2, 1.1), 'button_quit', 'Quit')
-    m.button('PolicyButton', 'policy_button', (0, -3.95), (4.4, 0.7), 'button_link', 'Privacy policy', font=0.04)
+    m.button('PolicyButton', 'policy_button', (0, -3.95), (5.6, 0.7), 'button_link', 'Privacy policy', font=0.04)
     m.add('MenuFocus', 'menu_focus', (0, 0), None, {'MenuFocus.first': play})
 
     # The settings, parked above; MenuButton 3 parks it there again.
@@ -459,7 +459,7 @@ def main_menu_map():
                  part(settings, {'SettingsVolume.setting': volume, 'SettingsVolume.step': 0.1, 'SettingsVolume.valueLabel': value}), 21)
         mb = m.next_id
         m.button(caption + 'Mute', 'settings_toggle', p(3.75, y), (2.9, 0.9), 'button_value', '',
-                 part(settings, {'SettingsToggle.setting': mute, 'SettingsToggle.caption': 'Mute', 'SettingsToggle.valueLabel': Ref(mb)}), 21, 0.045)
+                 part(settings, {'SettingsToggle.setting': mute, 'SettingsToggle.caption': 'Mute', 'SettingsToggle.valueLabel': Ref(mb)}), 21, 0.04)
     fb = m.next_id
     m.button('FullscreenToggle', 'settings_toggle', p(0.1, -0.6), (2.6, 0.9), 'button_value', '',
              part(settings, {'SettingsToggle.setting': 'fullscreen', 'SettingsToggle.valueLabel': Ref(fb), 'SettingsToggle.row': Ref(fb)}), 21)
@@ -469,8 +469,8 @@ def main_menu_map():
     lb = m.next_id
     m.button('LanguageButton', 'settings_language', p(1.25, -1.85), (5.0, 0.9), 'button_value', '',
              part(settings, {'SettingsLanguage.valueLabel': Ref(lb)}), 21, 0.045)
-    m.button('SettingsPolicy', 'policy_button', p(-2.3, -3.2), (4.4, 0.8), 'button_link', 'Privacy policy', part(settings), 21, 0.045)
-    m.button('Back', 'panel_button', p(2.9, -3.2), (3.0, 1.0), 'button_lavender', 'Back',
+    m.button('SettingsPolicy', 'policy_button', p(-2.2, -3.2), (5.4, 0.8), 'button_link', 'Privacy policy', part(settings), 21, 0.04)
+    m.button('Back', 'panel_button', p(3.2, -3.2), (2.6, 1.0), 'button_lavender', 'Back',
              part(settings, {'MenuButton.screen': settings, 'MenuButton.button': 3}), 21)
 
     # The reset question, parked below; MenuButton 4 parks it there again.
