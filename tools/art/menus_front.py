@@ -434,7 +434,7 @@ def main_menu_map():
              {'BalaoMenu.moveX': 0.8, 'BalaoMenu.moveY': 0.8, 'BalaoMenu.direction': True, 'BalaoMenu.speed': 0.0}, cls='BalaoMenu')
     # Panels first, so the buttons that open them can name them.
     settings = m.sprite('SettingsScreen', 'settings_panel', (0, 20), (11, 8.6), 20)
-    question = m.sprite('ResetQuestion', 'question_panel', (0, -20), (9, 5.2), 20)
+    question = m.sprite('ResetQuestion', 'question_panel', (0, -20), (10.4, 5.4), 20)
     play = m.add('PlayButton', 'play_button', (0, -0.5), (5.2, 1.5), {'collider': 'trigger',
                  'SpriteRenderer.size': '5.2, 1.5'})
     m.button('SettingsButton', 'panel_button', (-3.4, -2.4), (3.2, 1.1), 'button_settings', 'Settings',
@@ -477,10 +477,10 @@ def main_menu_map():
     q = lambda x, y: (x, -20 + y)
     shade_behind(m, question, q(0, 0))
     m.text('QuestionTitle', 'Erase all progress?', q(0, 1.4), 0.075, part(question))
-    m.text('QuestionDetail', 'Lives, candies and every level start over.', q(0, 0.4), 0.045, part(question))
-    m.button('YesErase', 'config_button', q(-2.1, -1.3), (3.4, 1.1), 'button_pink', 'Yes, erase',
-             part(question, {'ConfigButton.confirmed': True}), 21)
-    m.button('Back', 'panel_button', q(2.1, -1.3), (3.4, 1.1), 'button_green', 'No',
+    m.text('QuestionDetail', 'Lives, candies and every level start over.', q(0, 0.4), 0.038, part(question))
+    m.button('YesErase', 'config_button', q(-2.3, -1.3), (3.8, 1.1), 'button_pink', 'Yes, erase',
+             part(question, {'ConfigButton.confirmed': True}), 21, 0.05)
+    m.button('Back', 'panel_button', q(2.3, -1.3), (3.8, 1.1), 'button_green', 'No',
              part(question, {'MenuButton.screen': question, 'MenuButton.button': 4}), 21)
     m.save('main_menu.tmj')
 
@@ -539,7 +539,7 @@ def main():
     balloon()
     buttons()
     panel('settings_panel', 1100, 860, '#fffaf0', '#f3eafc')
-    panel('question_panel', 900, 520, '#fff4f8', '#ffe1ef')
+    panel('question_panel', 1040, 540, '#fff4f8', '#ffe1ef')
     worlds()
     shade()
     focus_ring()
