@@ -76,6 +76,7 @@ const std::vector<OptionRule>& optionRules() {
       {"--store", true, [](Options& o, std::string_view v) { return needPath(v, o.storePath); }},
       {"--state", true, [](Options& o, std::string_view v) { return needPath(v, o.statePath); }},
       {"--screenshot", true, [](Options& o, std::string_view v) { return needPath(v, o.screenshotPath); }},
+      {"--map", true, [](Options& o, std::string_view v) { return needPath(v, o.mapPath); }},
       {"--check-data", false, [](Options& o, std::string_view) { o.checkData = true; return std::string(); }},
       {"--data", true,
        [](Options& o, std::string_view v) {
@@ -94,6 +95,18 @@ const std::vector<OptionRule>& optionRules() {
          o.width = static_cast<int>(w);
          o.height = static_cast<int>(h);
          return std::string();
+       }},
+      {"--ads", true,
+       [](Options& o, std::string_view v) {
+         if (v != "null" && v != "preview") return std::string("expects null or preview");
+         o.ads = std::string(v);
+         return std::string();
+       }},
+      {"--verbose", false, [](Options& o, std::string_view) { o.logLevel = eng::LogLevel::Info; return std::string(); }},
+      {"--log-level", true,
+       [](Options& o, std::string_view v) {
+         o.logLevel = eng::logLevelNamed(v);
+         return o.logLevel ? std::string() : "expects error, warning or info, not \"" + std::string(v) + "\"";
        }},
       {"--help", false, [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
@@ -173,13 +186,32 @@ Plays Dreamhop in a window, from the boot scene.
                     folder (for example ~/.local/share/Dreamhop/dreamhop/).
   --state FILE      At the end, write the end state as JSON: the scene's build index
                     (the requested one when a scene could not be loaded), the number of
-                    frame steps run, the girl's position, her lives and candies, and the
-                    whole progress store.
+                    frame steps run, the girl's position, her lives and candies, the
+                    whole progress store, the build indexes of every scene loaded during
+                    the run in order ("visited": the first one and reloads included), and
+                    every object of the scene ("objects": name, tag, x, y, active and the
+                    class names of its components as "behaviours").
   --screenshot FILE At the end, write a PNG of the last frame (works with --headless).
+  --map PATH        Play the Tiled map file PATH (any folder) as the scene of --scene,
+                    instead of the map the build table gives that index; it uses the
+                    project's templates, tilesets and art (a map outside the data folder
+                    reads its paths as if it lay in data/scenes/). Without --scene: the
+                    recording's scene with --replay, else the build index whose map has
+                    the same file name, else 6 (level 1-2). A reload reads the file again.
+                    With --check-data, the map is checked too.
   --size WxH        Window (or headless screen) size in pixels. Default: 1280x720.
   --data DIR        The data folder (scenes, templates, sprites, sounds).
+  --ads MODE        The advertising services: null (the default on desktop: no
+                    advertisement is ever shown) or preview (labelled stand-ins that
+                    arrive after a short seeded delay, for designers and tests; the game
+                    waits under a shown interstitial until its close button is pressed).
   --check-data      Load every scene and template, print every problem one per line, and
                     exit with status 1 if there is any, 0 otherwise.
+  --verbose         Also print the game's information lines (what it is doing, the
+                    behaviours' diagnostics); the same as --log-level info.
+  --log-level LEVEL What the log prints on stderr: error (errors only), warning (errors
+                    and warnings about bad or missing data: the default; errors only with
+                    --check-data) or info (everything).
   --help            Print this text.
 
 Exit status: 0 after a normal end (also when the game asked for a scene that does not

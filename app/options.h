@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct Options {
@@ -17,10 +19,13 @@ struct Options {
   std::string storePath;              // --store PATH (default: the user's data folder)
   std::string statePath;              // --state FILE
   std::string screenshotPath;         // --screenshot FILE
+  std::string mapPath;                // --map PATH: a Tiled map played as the scene of --scene
   bool checkData = false;             // --check-data
   std::string dataDir;                // --data DIR (default: the data folder of the build)
   int width = 1280;                   // --size WxH
   int height = 720;
+  std::string ads = "null";           // --ads null|preview: the advertising services
+  std::optional<eng::LogLevel> logLevel;  // --log-level LEVEL, --verbose (info)
   bool help = false;                  // --help
 };
 

@@ -47,6 +47,17 @@ Json play(const std::string& replay, int frames = 0, const std::string& screensh
   return Json::parse(text);
 }
 
+// The scenes a run loaded, in order, as far as the menus go: world 1's map (3) is the next
+// helper's scene, so a run that asks for it either loads it or ends there.
+std::vector<int> menuScenesVisited(const Json& state) {
+  std::vector<int> out;
+  for (const Json& v : state["visited"]) {
+    if (v.get<int>() == 3) break;
+    out.push_back(v.get<int>());
+  }
+  return out;
+}
+
 int levelKeys(const Json& store, int value) {
   int n = 0;
   for (const auto& [k, v] : store.items()) n += k.rfind("level", 0) == 0 && v == value ? 1 : 0;
@@ -61,6 +72,7 @@ TEST(BootRoute, TheKeyboardAloneGoesFromTheLogoToWorldOnesMap) {
   EXPECT_EQ(atSelection["scene"], 2);
   const Json end = play(replay);
   EXPECT_EQ(end["scene"], 3);  // world 1's level map is asked for
+  EXPECT_EQ(menuScenesVisited(end), (std::vector<int>{0, 1, 2}));
   const Json& store = end["store"];
   EXPECT_EQ(store["level1-1"], 1);  // a first play: every level key, only 1-1 open
   EXPECT_EQ(levelKeys(store, 0), 31);
@@ -83,6 +95,7 @@ TEST(BootRoute, TouchesOpenOnlyAnOpenWorldAndItsScreenClosesAgain) {
 
   const Json end = play(replay);
   EXPECT_EQ(end["scene"], 3);
+  EXPECT_EQ(menuScenesVisited(end), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(end["store"]["level1-1"], 4);  // 1-1 existed: nothing rewritten
   EXPECT_EQ(end["store"]["level1-2"], 1);
   EXPECT_EQ(end["store"].size(), 3u);
@@ -98,6 +111,7 @@ TEST(BootRoute, ResetAsksFirstThenWritesAFreshGameAndPlaysTheLogoAgain) {
   }
   const Json end = play(replay);
   EXPECT_EQ(end["scene"], 0);
+  EXPECT_EQ(end["visited"], Json::array({1, 0}));
   const Json& st = end["store"];
   EXPECT_EQ(st["vidas"], 3);
   EXPECT_EQ(st["balas"], 0);
