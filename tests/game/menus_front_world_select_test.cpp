@@ -110,9 +110,9 @@ TEST(SelectDreamWorld, CodesOpenTheMenuOrAWorldsMapAndOthersAreIgnored) {
   for (const auto& c : cases) {
     WorldSelection s;
     s.selector->SelectDW(c.code);
-    s.game.step(1);
-    EXPECT_EQ(s.game.runtime.failedScene(), c.scene) << c.code;  // no scenes in a test: the request shows as failed
     for (int w = 0; w < 4; ++w) EXPECT_EQ(s.screens[w]->position(), kParked[w]);
+    s.game.step(1);  // a requested scene replaces this one's objects
+    EXPECT_EQ(s.game.runtime.failedScene(), c.scene) << c.code;  // no scenes in a test: the request shows as failed
   }
 }
 
