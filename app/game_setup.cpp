@@ -9,6 +9,7 @@
 #include "app/headless_runner.h"
 #include "app/map_scene.h"
 #include "app/options.h"
+#include "app/save_on_leave.h"
 #include "app/window_loop.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
@@ -235,6 +236,9 @@ int runGame(const Options& options) {
     if (result.end == HeadlessEnd::SceneFailed) {
       parts.log.info("the run ends at scene " + std::to_string(*runtime.failedScene()) + ", which could not load");
     }
+    // The run is over: what the game changed and did not save yet is kept, as when a
+    // window is closed.
+    if (!saveUnsaved(*parts.store)) status = 1;
     if (!options.recordPath.empty() && !eng::writeRecording(header, options.recordPath, error)) {
       parts.log.error(error);
       status = 1;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+
+#include "app/save_on_leave.h"
 
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -59,6 +62,42 @@ struct WindowAttachment {
   }
 };
 
+// Notes the moments the player leaves the game: the window loses the focus or is
+// minimised, the app goes to the background or is being ended, or quit is asked. SDL calls
+// the watch as each event arrives (on a phone possibly from another thread, hence the
+// atomic flag); the loop saves on its own thread.
+class LeaveWatch {
+ public:
+  LeaveWatch() { SDL_AddEventWatch(&LeaveWatch::onEvent, this); }
+  ~LeaveWatch() { SDL_DelEventWatch(&LeaveWatch::onEvent, this); }
+  LeaveWatch(const LeaveWatch&) = delete;
+  LeaveWatch& operator=(const LeaveWatch&) = delete;
+  // True once after such an event.
+  bool take() { return left_.exchange(false); }
+
+ private:
+  static int onEvent(void* self, SDL_Event* e) {
+    bool leaving = false;
+    switch (e->type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        leaving = true;
+        break;
+      case SDL_WINDOWEVENT:
+        leaving = e->window.event == SDL_WINDOWEVENT_FOCUS_LOST || e->window.event == SDL_WINDOWEVENT_MINIMIZED;
+        break;
+      default:
+        break;
+    }
+    if (leaving) static_cast<LeaveWatch*>(self)->left_ = true;
+    return 1;
+  }
+
+  std::atomic<bool> left_{false};
+};
+
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -104,6 +143,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
     Uint64 lastRender = 0;
     long frames = 0;
     bool running = true;
+    LeaveWatch leaving;
     updateScreen(sdl.get(), runtime);
 
     while (running) {
@@ -132,6 +172,8 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       }
       // Too slow to keep up: let the game slow down instead of piling up steps.
       if (steps == kMaxStepsPerFrame && accumulator > step) accumulator = step;
+      // After the steps, so that a step that saw the focus go (and paused) is saved too.
+      if (leaving.take()) saveUnsaved(runtime.store());
       if (!running) break;
 
       // The game's target frame rate caps how often a frame is drawn (steps stay at 60 Hz).
@@ -164,6 +206,8 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       }
       SDL_RenderPresent(sdl.get());
     }
+    // The game is over, the window closed or the frames are run: keep what is pending.
+    if (!saveUnsaved(runtime.store())) status = 1;
     if (recording_on) {
       std::string error;
       if (!eng::writeRecording(recording, config.recordPath, error)) {

@@ -29,9 +29,11 @@ struct WindowConfig {
 // Frame steps run at a fixed 60 Hz with an accumulator, at most 4 per rendered frame (a
 // slow machine slows the game down rather than spiralling); vsync is on unless the
 // environment sets DREAMHOP_NO_VSYNC. F11 or Alt+Enter toggles desktop fullscreen. A scene
-// that fails to load ends the loop with one line on stderr.
+// that fails to load ends the loop with one line on stderr. The progress store is saved
+// when it has unsaved changes as the window loses the focus or is minimised, the app goes
+// to the background, and when the loop ends (app/save_on_leave.h).
 // Returns 0 when the game ended normally, 1 on a failed scene or when SDL, the window, the
-// screenshot or the recording failed (each said on stderr).
+// screenshot, the recording or the last save failed (each said on stderr).
 int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
               const eng::Recording& recordingHeader);
 

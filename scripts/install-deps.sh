@@ -11,6 +11,7 @@ packages=(
   fonts-comfortaa
   xvfb xauth
   tiled libqt5svg5
+  clang libclang-rt-14-dev
 )
 
 missing=()

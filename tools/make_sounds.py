@@ -16,7 +16,7 @@ import sys
 import wave
 
 RATE = 22050
-PEAK = 10 ** (-3 / 20)  # -3 dBFS
+PEAK = 10 ** (-6 / 20)  # -6 dBFS: room for effects that overlap each other and the music
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, 'data', 'sounds')
 TAU = 2 * math.pi

@@ -7,7 +7,7 @@ namespace eng {
 
 void AudioSource::describe(ClassBuilder<AudioSource>& c) {
   c.field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
+      .field("volume", &AudioSource::volume, {0, 1})
       .field("loop", &AudioSource::loop)
       .field("playOnAwake", &AudioSource::playOnAwake);
 }

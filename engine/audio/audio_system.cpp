@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/limiter.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -15,6 +16,11 @@ namespace eng {
 namespace {
 
 constexpr int kChannels = 16;
+// Frames per device buffer: about 23 ms of latency on a real device. The silent driver
+// takes small ones, since closing an output waits for the buffer under way (about 48 ms
+// with the large ones, 12 ms with these), and every headless run and test closes one.
+constexpr int kDeviceBufferFrames = 1024;
+constexpr int kSilentBufferFrames = 256;
 
 // SDL_mixer has one output per process; audio systems share it. The first one decides
 // whether it is the real device or the dummy driver.
@@ -22,16 +28,45 @@ struct MixerSession {
   int users = 0;
   bool open = false;
   bool dummy = false;
+  int channels = 2;
+  std::unique_ptr<Limiter> limiter;  // on the mixed output, while the mixer is open
 };
 MixerSession& session() {
   static MixerSession s;
   return s;
 }
 
-bool openMixer() {
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+// Runs on SDL's audio thread with the whole mix of one buffer, before it goes to the device.
+void limitMix(void* udata, Uint8* stream, int len) {
+  MixerSession& s = *static_cast<MixerSession*>(udata);
+  if (s.limiter == nullptr || len <= 0) return;
+  const std::size_t frames = static_cast<std::size_t>(len) / (sizeof(float) * static_cast<std::size_t>(s.channels));
+  s.limiter->process(reinterpret_cast<float*>(stream), frames, s.channels);
+}
+
+// The mixer works in floats: SDL_mixer adds float channels without clipping them, so music
+// and effects together may pass full scale, and the limiter brings the sum back under it
+// before SDL converts it for the device. (Mixed in 16 bits, every sum past full scale
+// clipped: a crackle.)
+bool openMixer(int bufferFrames) {
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_F32SYS, 2, bufferFrames) != 0) return false;
   Mix_AllocateChannels(kChannels);
+  MixerSession& s = session();
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS && channels > 0) {
+    s.channels = channels;
+    s.limiter = std::make_unique<Limiter>(frequency);
+    Mix_SetPostMix(limitMix, &s);
+  }
   return true;
+}
+
+void closeMixer() {
+  Mix_SetPostMix(nullptr, nullptr);
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  session().limiter.reset();
 }
 
 // Brings up the audio subsystem on the named driver (null: SDL's choice, which honours
@@ -69,7 +104,7 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
   Mix_Init(MIX_INIT_OGG);
   if (!silent) {
     if (initAudio(nullptr)) {
-      if (openMixer()) {
+      if (openMixer(kDeviceBufferFrames)) {
         s.open = true;
         s.dummy = false;
       } else {
@@ -79,7 +114,7 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
     if (!s.open) warn(log, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
   }
   if (!s.open) {
-    if (initAudio("dummy") && openMixer()) {
+    if (initAudio("dummy") && openMixer(kSilentBufferFrames)) {
       s.open = true;
       s.dummy = true;
     } else {
@@ -95,8 +130,7 @@ AudioSystem::~AudioSystem() {
   MixerSession& s = session();
   if (--s.users > 0) return;
   if (s.open) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    closeMixer();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   Mix_Quit();

@@ -3,7 +3,9 @@
 // SDL's dummy driver, so every sound still loads and "plays". It keeps a list of what was
 // played so tests can check it. Clips are decoded on first play and cached. SDL_mixer has
 // one output per process: audio systems alive at the same time share it, and the first
-// one decides between the real device and the dummy driver.
+// one decides between the real device and the dummy driver. The mix is made in 32-bit
+// floats and passes through a peak limiter (engine/audio/limiter.h) on its way to the
+// device, so sounds that add up past full scale get quieter instead of clipping.
 #include <memory>
 #include <string>
 #include <vector>

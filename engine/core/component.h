@@ -29,6 +29,8 @@ struct FieldInfo {
   std::function<FieldValue(const Component&)> get;
   // The values data may give a numeric field (int, float, vec2, vec3); none: any finite one.
   std::optional<FieldRange> range;
+  // Every object a map places must fill it (a link or asset that may not stay empty).
+  bool required = false;
 };
 
 struct ClassInfo {
@@ -68,6 +70,12 @@ class ClassBuilder {
     info_.fields.push_back(std::move(f));
     return *this;
   }
+  // Marks the field declared last as required: a map that places the class and leaves the
+  // field empty is refused (templates may leave it to the map).
+  ClassBuilder& required() {
+    if (!info_.fields.empty()) info_.fields.back().required = true;
+    return *this;
+  }
   // The same, with the values data may give it: .field("mass", &T::mass, {0, 1000}).
   template <class M, class B>
     requires std::is_base_of_v<B, T>
@@ -78,6 +86,8 @@ class ClassBuilder {
   // outside is a data error naming the file, the object and the field.
   ClassBuilder& range(double min, double max) {
     assert(!info_.fields.empty() && min <= max);
+    assert(info_.fields.back().type == FieldType::Int || info_.fields.back().type == FieldType::Float ||
+           info_.fields.back().type == FieldType::Vec2 || info_.fields.back().type == FieldType::Vec3);
     info_.fields.back().range = FieldRange{min, max};
     return *this;
   }

@@ -136,6 +136,10 @@ TemplateRef FileResources::templ(const std::string& name, std::string& error) {
   if (const auto it = templates_.find(name); it != templates_.end()) return it->second;
   if (const auto it = failedTemplates_.find(name); it != failedTemplates_.end()) {
     error = it->second;
+    if (chainFailed_.count(name) != 0 && !loading_.empty()) {
+      chainError_ = "templates that extend or name each other are chained more than " +
+                    std::to_string(kMaxTemplateChain) + " deep";
+    }
     return nullptr;
   }
   const std::string bad = checkName(name);
@@ -150,8 +154,9 @@ TemplateRef FileResources::templ(const std::string& name, std::string& error) {
     return nullptr;
   }
   if (loading_.size() >= kMaxTemplateChain) {
-    error = "template \"" + name + "\": templates that extend or name each other are chained more than " +
-            std::to_string(kMaxTemplateChain) + " deep (from " + loading_.front() + ")";
+    chainError_ = "templates that extend or name each other are chained more than " +
+                  std::to_string(kMaxTemplateChain) + " deep";
+    error = "template \"" + name + "\": " + chainError_;
     return nullptr;
   }
   const std::string path = "templates/" + name + ".json";
@@ -167,6 +172,14 @@ TemplateRef FileResources::templ(const std::string& name, std::string& error) {
   TemplateReader reader(registry_, *this);
   const bool ok = reader.read(path, name, text, *desc, problems);
   loading_.pop_back();
+  if (!ok && !chainError_.empty()) {
+    // One short line, not one wrapped in every link of the chain.
+    error = "template \"" + name + "\": " + chainError_;
+    if (loading_.empty()) chainError_.clear();
+    failedTemplates_[name] = error;
+    chainFailed_.insert(name);
+    return nullptr;
+  }
   if (!ok) {
     error = problems.empty() ? path + ": cannot be read" : problems.front();
     if (problems.size() > 1) error += " (and " + std::to_string(problems.size() - 1) + " more problems)";

@@ -3,6 +3,7 @@
 // (sounds/...), animation controllers (animations/<Name>.json) and templates
 // (templates/<name>.json, which may extend another template).
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class FileResources : public Resources {
   std::map<std::string, TemplateRef> templates_;
   std::map<std::string, std::string> failedTemplates_;  // name -> the reason, reported once per load
   std::vector<std::string> loading_;  // templates being read, to refuse cycles
+  std::string chainError_;            // set while a chain that is too long unwinds
+  std::set<std::string> chainFailed_;  // templates refused for such a chain
 };
 
 }  // namespace eng

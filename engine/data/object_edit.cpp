@@ -34,6 +34,19 @@ FieldValue currentValue(const ComponentDesc& c, const FieldInfo& f) {
   return c.cls->defaultValue(f);
 }
 
+bool isEmptyValue(const FieldValue& value) {
+  if (const auto* l = std::get_if<ObjectLink>(&value)) return l->id == 0 && !l->direct;
+  if (const auto* p = std::get_if<PrefabLink>(&value)) return !p->templ && p->object.id == 0 && !p->object.direct;
+  if (const auto* s = std::get_if<std::string>(&value)) return s->empty();
+  if (const auto* sp = std::get_if<SpriteRef>(&value)) return !*sp;
+  if (const auto* sn = std::get_if<SoundRef>(&value)) return !*sn;
+  if (const auto* a = std::get_if<AnimatorControllerRef>(&value)) return !*a;
+  if (const auto* ls = std::get_if<std::vector<ObjectLink>>(&value)) return ls->empty();
+  if (const auto* ps = std::get_if<std::vector<PrefabLink>>(&value)) return ps->empty();
+  if (const auto* ss = std::get_if<std::vector<SpriteRef>>(&value)) return ss->empty();
+  return false;
+}
+
 std::string describeObject(const ObjectDesc& o) {
   std::string s = "object";
   if (o.id != 0) s += " " + std::to_string(o.id);

@@ -19,6 +19,9 @@ void setField(ComponentDesc& c, const FieldInfo& f, FieldValue value);
 // The field's value in data or else the class default.
 FieldValue currentValue(const ComponentDesc& c, const FieldInfo& f);
 
+// True for a link, list, asset or string that points at nothing (numbers are never empty).
+bool isEmptyValue(const FieldValue& value);
+
 // `object 12 "Bala"` (`object "Bala"` without an id, `object 12` without a name), for messages.
 std::string describeObject(const ObjectDesc& o);
 

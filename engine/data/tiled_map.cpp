@@ -197,6 +197,7 @@ void TiledMapLoader::checkLinks(const SceneDesc& scene) {
   std::vector<int> duplicates;
   for (const auto& o : scene.objects) collectIds(o, ids, duplicates);
   for (const int id : duplicates) problems_->push_back(file_ + ": two objects have the id " + std::to_string(id));
+  for (const auto& root : scene.objects) checkRequired(root);
   for (const auto& root : scene.objects) {
     forEachLink(root, [&](const ObjectDesc& o, const ComponentDesc& c, const FieldInfo& f, int id) {
       if (ids.count(id) == 0)
@@ -206,5 +207,14 @@ void TiledMapLoader::checkLinks(const SceneDesc& scene) {
   }
 }
 
+void TiledMapLoader::checkRequired(const ObjectDesc& o) {
+  for (const auto& c : o.components) {
+    for (const auto& f : c.cls->fields) {
+      if (f.required && isEmptyValue(currentValue(c, f)))
+        objectProblem(o, c.cls->name + "." + f.name + ": is empty, and it must be filled in");
+    }
+  }
+  for (const auto& child : o.children) checkRequired(child);
+}
 
 }  // namespace eng

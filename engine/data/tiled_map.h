@@ -39,6 +39,8 @@ class TiledMapLoader {
   bool readObject(const Json& j, Offset offset, ObjectDesc& o);
   bool readLayerData(const Json& layer, const std::string& name, std::vector<unsigned>& gids);
   void checkLinks(const SceneDesc& scene);
+  // Fields declared required that an object of the map leaves empty.
+  void checkRequired(const ObjectDesc& o);
 
   void layerProblem(const std::string& layer, const std::string& what);
   void objectProblem(const ObjectDesc& o, const std::string& what);

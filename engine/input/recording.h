@@ -4,7 +4,7 @@
 // can read (and, carefully, edit) a replay. Written atomically, like the store.
 //
 // Limits that real play never reaches keep a hostile or mistyped file within a memory
-// budget (about 150 MB at the worst); a file beyond them is refused, naming the line.
+// budget (about 200 MB for the whole run at the worst); a file beyond them is refused, naming the line.
 #include <cstddef>
 #include <cstdint>
 #include <map>

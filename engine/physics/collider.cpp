@@ -6,7 +6,7 @@
 namespace eng {
 
 void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& c) {
-  c.field("size", &BoxCollider2D::size)
+  c.field("size", &BoxCollider2D::size, {0, 10000})
       .field<Vec2>("offset", &BoxCollider2D::offset)
       .field<bool>("isTrigger", &BoxCollider2D::trigger_)
       .field<float>("friction", &BoxCollider2D::friction)
@@ -15,7 +15,7 @@ void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& c) {
 }
 
 void CircleCollider2D::describe(ClassBuilder<CircleCollider2D>& c) {
-  c.field("radius", &CircleCollider2D::radius)
+  c.field("radius", &CircleCollider2D::radius, {0, 1000})
       .field<Vec2>("offset", &CircleCollider2D::offset)
       .field<bool>("isTrigger", &CircleCollider2D::trigger_)
       .field<float>("friction", &CircleCollider2D::friction)

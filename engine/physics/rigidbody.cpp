@@ -29,10 +29,10 @@ Rigidbody2D::Impl& configured(const Rigidbody2D& rb) {
 
 void Rigidbody2D::describe(ClassBuilder<Rigidbody2D>& c) {
   c.field("type", &Rigidbody2D::type)
-      .field("mass", &Rigidbody2D::initialMass)
-      .field("gravityScale", &Rigidbody2D::initialGravityScale)
+      .field("mass", &Rigidbody2D::initialMass, {0, 1e6})
+      .field("gravityScale", &Rigidbody2D::initialGravityScale, {-100, 100})
       .field("fixedRotation", &Rigidbody2D::fixedRotation)
-      .field("linearDamping", &Rigidbody2D::linearDamping)
+      .field("linearDamping", &Rigidbody2D::linearDamping, {0, 1000})
       .field("bullet", &Rigidbody2D::bullet);
 }
 

@@ -6,7 +6,7 @@
 namespace eng {
 
 void Camera::describe(ClassBuilder<Camera>& c) {
-  c.field("orthographicSize", &Camera::orthographicSize).field("background", &Camera::background);
+  c.field("orthographicSize", &Camera::orthographicSize, {0.01, 10000}).field("background", &Camera::background);
 }
 
 float Camera::pixelsPerUnit(const Screen& screen) const {

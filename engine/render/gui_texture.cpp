@@ -60,10 +60,10 @@ void GuiTexture::describe(ClassBuilder<GuiTexture>& c) {
   c.field("texture", &GuiTexture::texture)
       .field("color", &GuiTexture::color)
       .field("anchor", &GuiTexture::anchor)
-      .field("offset", &GuiTexture::offset)
-      .field("size", &GuiTexture::size)
-      .field("touchMargin", &GuiTexture::touchMargin)
-      .field("sortingOrder", &GuiTexture::sortingOrder);
+      .field("offset", &GuiTexture::offset, {-100, 100})
+      .field("size", &GuiTexture::size, {0, 100})
+      .field("touchMargin", &GuiTexture::touchMargin, {0, 10})
+      .field("sortingOrder", &GuiTexture::sortingOrder, {-1000000, 1000000});
 }
 
 Vec2 GuiTexture::drawnSize() const {

@@ -87,7 +87,10 @@ std::string moveAside(const std::string& path, std::string& error) {
 
 }  // namespace
 
-Store::Store(std::string path, Log* log) : path_(std::move(path)), log_(log) { open(); }
+Store::Store(std::string path, Log* log) : path_(std::move(path)), log_(log) {
+  open();
+  savedValues_ = values_;
+}
 
 void Store::report(const std::string& line) const {
   if (log_ != nullptr) log_->error(line);
@@ -300,6 +303,7 @@ bool Store::parse(const std::string& text, std::map<std::string, Value>& out, st
 bool Store::save() {
   if (path_.empty()) {
     ++saveCount_;
+    savedValues_ = values_;
     return true;
   }
   if (!notSaved_.empty()) return false;  // said once, when the store was opened
@@ -309,6 +313,7 @@ bool Store::save() {
     return false;
   }
   ++saveCount_;
+  savedValues_ = values_;
   return true;
 }
 

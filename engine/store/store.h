@@ -70,6 +70,10 @@ class Store {
   // Number of save() calls that succeeded (file or memory); lets tests see that a
   // behaviour saved.
   int saveCount() const { return saveCount_; }
+  // Whether the values differ from what the last successful save() wrote (or, before any,
+  // from what the file held when it was opened): what a save now would add. Setting a key
+  // to the value it has, or deleting a missing one, is no change.
+  bool hasUnsavedChanges() const { return values_ != savedValues_; }
 
   const std::map<std::string, Value>& values() const { return values_; }
   // Replaces every value at once (a replay restores its store). Refuses the whole set, and
@@ -94,6 +98,7 @@ class Store {
   std::string path_;
   Log* log_ = nullptr;
   std::map<std::string, Value> values_;
+  std::map<std::string, Value> savedValues_;  // what the file holds, as far as we know
   std::optional<std::string> movedAside_;
   std::string notSaved_;
   StoreLock lock_;

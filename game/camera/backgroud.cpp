@@ -7,13 +7,18 @@ namespace game {
 
 void Backgroud::start() {
   player = scene().findWithTag(tag::MainCamera);
+  newPosition = object().position();
+  if (!player) log("Backgroud on \"" + object().name() + "\": no object tagged \"MainCamera\"; it stays put");
+  SnapUnderCamera();
+}
+
+void Backgroud::SnapUnderCamera() {
+  if (!player) player = scene().findWithTag(tag::MainCamera);
+  const eng::GameObject* camera = player.get();
+  if (camera == nullptr) return;
   const eng::Vec3 here = object().position();
-  if (const eng::GameObject* camera = player.get()) {
-    newPosition = {camera->position().x, here.y, here.z};
-  } else {
-    newPosition = here;
-    log("Backgroud on \"" + object().name() + "\": no object tagged \"MainCamera\"; it stays put");
-  }
+  newPosition = {camera->position().x, here.y, here.z};
+  object().setPosition(newPosition);
 }
 
 void Backgroud::update() {

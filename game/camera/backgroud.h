@@ -11,6 +11,9 @@ class Backgroud : public eng::Component {
   void start() override;
   void update() override;
 
+  // Straight under the camera, without easing (the camera went to its place at once).
+  void SnapUnderCamera();
+
   // Internal state.
   eng::ObjectRef player;   // the camera (tag "MainCamera"), whatever the name says
   eng::Vec3 newPosition;   // the target: camera x, own y and depth

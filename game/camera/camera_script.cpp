@@ -2,12 +2,21 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/behaviour.h"
+#include "game/camera/backgroud.h"
+#include "game/camera/parallax_controller.h"
 #include "game/common/vocabulary.h"
 
 namespace game {
 
-void CameraScript::start() {
+void CameraScript::describe(eng::ClassBuilder<CameraScript>& c) {
+  c.message(std::string(msg::GirlPlaced), &CameraScript::GirlPlaced);
+}
+
+void CameraScript::FindMarkers() {
+  if (found_) return;
+  found_ = true;
+  scenePosition_ = object().position();
   player = scene().findWithTag(tag::Player);
   camBegin = scene().findWithTag(tag::CamBeginBarrier);
   camFinish = scene().findWithTag(tag::CamFinishBarrier);
@@ -20,19 +29,43 @@ void CameraScript::start() {
   }
 }
 
-void CameraScript::update() {
+void CameraScript::start() {
+  FindMarkers();
+  GirlPlaced();
+}
+
+bool CameraScript::TargetX(float& x) const {
   const eng::GameObject* girl = player.get();
   const eng::GameObject* begin = camBegin.get();
   const eng::GameObject* finish = camFinish.get();
-  if (girl == nullptr || begin == nullptr || finish == nullptr) return;
-
+  if (girl == nullptr || begin == nullptr || finish == nullptr) return false;
   const float girlX = girl->position().x;
-  float targetX = girlX;
+  x = girlX;
   if (girlX <= begin->position().x) {
-    targetX = begin->position().x;
+    x = begin->position().x;
   } else if (girlX >= finish->position().x) {
-    targetX = finish->position().x;
+    x = finish->position().x;
   }
+  return true;
+}
+
+void CameraScript::GirlPlaced() {
+  FindMarkers();
+  float x = 0;
+  if (!TargetX(x)) return;
+  const eng::Vec3 here = object().position();
+  object().setPosition({x, here.y, here.z});
+  placed_ = true;
+  // The layers that follow the camera catch up now, not a frame later.
+  for (eng::GameObject* o : scene().allObjects()) {
+    if (auto* parallax = o->get<ParallaxController>(); parallax != nullptr && parallax->started()) parallax->CatchUp();
+    if (auto* background = o->get<Backgroud>()) background->SnapUnderCamera();
+  }
+}
+
+void CameraScript::update() {
+  float targetX = 0;
+  if (!TargetX(targetX)) return;
   const eng::Vec3 here = object().position();
   // The factor is the seconds since the game started: the camera only eases in during the
   // first second, then sits on its target.

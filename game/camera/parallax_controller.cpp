@@ -1,6 +1,7 @@
 #include "game/camera/parallax_controller.h"
 
 #include "engine/core/runtime.h"
+#include "game/camera/camera_script.h"
 #include "game/common/vocabulary.h"
 
 namespace game {
@@ -9,21 +10,28 @@ void ParallaxController::describe(eng::ClassBuilder<ParallaxController>& c) {
   c.field("clouds", &ParallaxController::clouds)
       .field("nearHills", &ParallaxController::nearHills)
       .field("farHills", &ParallaxController::farHills)
-      .field("cloudLayerSpeedModifier", &ParallaxController::cloudLayerSpeedModifier)
-      .field("nearHillLayerSpeedModifier", &ParallaxController::nearHillLayerSpeedModifier)
-      .field("farHillLayerSpeedModifier", &ParallaxController::farHillLayerSpeedModifier);
+      .field("cloudLayerSpeedModifier", &ParallaxController::cloudLayerSpeedModifier, {-100, 100})
+      .field("nearHillLayerSpeedModifier", &ParallaxController::nearHillLayerSpeedModifier, {-100, 100})
+      .field("farHillLayerSpeedModifier", &ParallaxController::farHillLayerSpeedModifier, {-100, 100});
 }
 
 void ParallaxController::start() {
   myCamera = scene().findWithTag(tag::MainCamera);
-  if (const eng::GameObject* camera = myCamera.get()) {
-    lastCamPos = camera->position();
-  } else {
+  const eng::GameObject* camera = myCamera.get();
+  if (camera == nullptr) {
     log("ParallaxController on \"" + object().name() + "\": no object tagged \"MainCamera\"; the layers stay put");
+    return;
   }
+  // The layers are laid out for where the scene put the camera; if it has gone to the girl
+  // already, they catch up with that move now.
+  const CameraScript* script = camera->get<CameraScript>();
+  lastCamPos = script != nullptr && script->placed() ? script->scenePosition() : camera->position();
+  CatchUp();
 }
 
-void ParallaxController::update() {
+void ParallaxController::update() { CatchUp(); }
+
+void ParallaxController::CatchUp() {
   const eng::GameObject* camera = myCamera.get();
   if (camera == nullptr) return;
   // Negative when the camera moved right.

@@ -15,6 +15,9 @@ class ParallaxController : public eng::Component {
   void start() override;
   void update() override;
 
+  // Shifts the layers for the camera's move since the last frame step (or since the scene
+  // put it), at once: the camera calls it when it goes straight to the girl.
+  void CatchUp();
   // Adds factor x cameraDeltaX to the x of every object of `layer`, in order.
   void adjustParallaxPositionsForArray(const std::vector<eng::ObjectRef>& layer, float factor, float cameraDeltaX);
 

@@ -8,7 +8,7 @@ namespace {
 constexpr float kStepPerFrame = 0.001f;  // per frame step, not per second
 }
 
-void ParallaxOffset::describe(eng::ClassBuilder<ParallaxOffset>& c) { c.field("speed", &ParallaxOffset::speed); }
+void ParallaxOffset::describe(eng::ClassBuilder<ParallaxOffset>& c) { c.field("speed", &ParallaxOffset::speed, {-1000, 1000}); }
 
 void ParallaxOffset::start() {
   if (auto* sprite = object().get<eng::SpriteRenderer>()) {

@@ -69,6 +69,7 @@ inline constexpr std::string_view Atirar = "Atirar";                // ship to c
 inline constexpr std::string_view ButtonClicked = "ButtonClicked";  // 1 left arrow, 2 right arrow
 inline constexpr std::string_view SelectDW = "SelectDW";            // the chosen world or entry
 inline constexpr std::string_view SelectLevel = "SelectLevel";      // the chosen door or entry
+inline constexpr std::string_view GirlPlaced = "GirlPlaced";        // girl to camera: she stands at her start
 inline constexpr int kPaused = 1;
 inline constexpr int kResumed = 2;
 }  // namespace msg

@@ -15,8 +15,8 @@ constexpr Death kHit{.morreu = true, .sound = DeathSound::Dead, .massless = true
 }  // namespace
 
 void Caracol::describe(eng::ClassBuilder<Caracol>& c) {
-  c.field("attackInterval", &Caracol::attackInterval)
-      .field("attackDistance", &Caracol::attackDistance)
+  c.field("attackInterval", &Caracol::attackInterval, kSeconds)
+      .field("attackDistance", &Caracol::attackDistance, kDistances)
       .field("attack", &Caracol::attack)
       .field("player", &Caracol::player)
       .field("dead", &Caracol::dead)

@@ -26,6 +26,13 @@ struct Death {
   bool effect = false;    // the `explosion` template at the place of death
 };
 
+// What the designer may give the shared fields: a walking speed in world units per second,
+// a pause in seconds, a distance in world units. A negative one is a slip, not a way to walk
+// backwards or to fire every frame.
+inline constexpr eng::FieldRange kSpeeds{0, 50};
+inline constexpr eng::FieldRange kSeconds{0, 600};
+inline constexpr eng::FieldRange kDistances{0, 200};
+
 // Gone at once, leaving the explosion behind.
 inline constexpr Death burstDeath(DeathSound sound) { return {true, sound, false, 0, true}; }
 // Lies there dying for `after` seconds, without an effect.

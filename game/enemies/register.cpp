@@ -1,14 +1,24 @@
 #include "engine/core/class_registry.h"
+#include "game/enemies/abelha.h"
+#include "game/enemies/baiacu.h"
+#include "game/enemies/balanco2.h"
 #include "game/enemies/banana.h"
+#include "game/enemies/bomba.h"
 #include "game/enemies/cachorro.h"
 #include "game/enemies/cachorro_praia.h"
+#include "game/enemies/canhao.h"
 #include "game/enemies/caracol.h"
+#include "game/enemies/enemy_generator.h"
 #include "game/enemies/gosma.h"
 #include "game/enemies/gosma_boss1.h"
 #include "game/enemies/joaninha.h"
 #include "game/enemies/lingua.h"
+#include "game/enemies/morcego.h"
+#include "game/enemies/mosquito.h"
+#include "game/enemies/navio.h"
 #include "game/enemies/osso.h"
 #include "game/enemies/pedra_boss2.h"
+#include "game/enemies/peixe.h"
 #include "game/enemies/rato.h"
 #include "game/enemies/rato_muda_contoller.h"
 #include "game/enemies/rato_praia.h"
@@ -36,6 +46,17 @@ void registerEnemyBehaviours(eng::ClassRegistry& registry) {
   registry.add<PedraBoss2>();
   registry.add<Osso>();
   registry.add<Lingua>();
+  // Flying and swimming enemies, the ship and the generator.
+  registry.add<Abelha>();
+  registry.add<Morcego>();
+  registry.add<Mosquito>();
+  registry.add<Baiacu>();
+  registry.add<Peixe>();
+  registry.add<Balanco2>();
+  registry.add<Bomba>();
+  registry.add<Canhao>();
+  registry.add<Navio>();
+  registry.add<EnemyGenerator>();
 }
 
 }  // namespace game

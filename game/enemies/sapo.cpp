@@ -17,10 +17,10 @@ constexpr Death kDeath{.morreu = true, .sound = DeathSound::Dead, .massless = tr
 }  // namespace
 
 void Sapo::describe(eng::ClassBuilder<Sapo>& c) {
-  c.field("speed", &Sapo::speed)
-      .field("attackInterval", &Sapo::attackInterval)
-      .field("attackDistance", &Sapo::attackDistance)
-      .field("jumpDistance", &Sapo::jumpDistance)
+  c.field("speed", &Sapo::speed, kSpeeds)
+      .field("attackInterval", &Sapo::attackInterval, kSeconds)
+      .field("attackDistance", &Sapo::attackDistance, kDistances)
+      .field("jumpDistance", &Sapo::jumpDistance, kDistances)
       .field("attack", &Sapo::attack)
       .field("player", &Sapo::player)
       .field("dead", &Sapo::dead);

@@ -32,7 +32,7 @@ class Walker : public GroundEnemy {
   // burst, explosion.
   template <class T>
   static void describeWalker(eng::ClassBuilder<T>& c, bool withExplosion) {
-    c.field("speed", &Walker::speed).field("direction", &Walker::direction);
+    c.field("speed", &Walker::speed, kSpeeds).field("direction", &Walker::direction);
     if (withExplosion) c.field("explosion", &Walker::explosion);
   }
   // The new sense shows from the next frame step.

@@ -27,9 +27,9 @@ class WalkingShooter : public Shooter {
   // The fields of every walking shooter in their order; `withExplosion` adds the death effect.
   template <class T>
   static void describeShooter(eng::ClassBuilder<T>& c, bool withExplosion) {
-    c.field("speed", &WalkingShooter::speed)
-        .field("attackInterval", &WalkingShooter::attackInterval)
-        .field("attackDistance", &WalkingShooter::attackDistance)
+    c.field("speed", &WalkingShooter::speed, kSpeeds)
+        .field("attackInterval", &WalkingShooter::attackInterval, kSeconds)
+        .field("attackDistance", &WalkingShooter::attackDistance, kDistances)
         .field("attack", &WalkingShooter::attack)
         .field("player", &WalkingShooter::player)
         .field("dead", &WalkingShooter::dead);

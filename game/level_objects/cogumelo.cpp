@@ -2,6 +2,6 @@
 
 namespace game {
 
-void Cogumelo::describe(eng::ClassBuilder<Cogumelo>& c) { c.field("jumpPower", &Cogumelo::jumpPower); }
+void Cogumelo::describe(eng::ClassBuilder<Cogumelo>& c) { c.field("jumpPower", &Cogumelo::jumpPower, {0, 100000}); }
 
 }  // namespace game

@@ -44,12 +44,15 @@ void GirlController::start() {
   saveLevel = key::level(dreamLevel);
   nextSaveLevel = key::level(nextDreamLevel);
   RestoreItems();
+  // The camera goes over her before the first frame is drawn, wherever she starts.
+  if (eng::GameObject* camera = cam.get()) camera->sendMessage(msg::GirlPlaced);
 }
 
 void GirlController::update() {
   Motion();
   ManageHUD();
   DamageControl();
+  GraceStep();
   PlatformPassThrough();
   // Motion ran first, so a touch acts in the next frame step.
   for (int i = 0; i < input().touchCount(); ++i) {
@@ -133,6 +136,7 @@ void GirlController::StompBounce(float high, float low) {
   const bool held = input().button(button::Jump) || jumpButtonPressed;
   addForce(object().up() * (held ? high : low));
   setAnim(param::Jumping, true);
+  play(stompSound, "stompSound");
   touchTheFloor = false;
 }
 

@@ -78,6 +78,12 @@ class GirlController : public eng::Component {
   eng::Prefab explosion;
   eng::Prefab lifeGain;
   int maxHp = 0;
+  // How a hit throws her: up and away from the way she faces (forces, applied once).
+  float knockUp = 200;
+  float knockBack = 100;
+  // Seconds after a hit in which nothing hurts her again, so one touch of an enemy never
+  // chains into the next; she blinks meanwhile. 0: every hurting contact counts.
+  float hitGrace = 0;
   float currentTime = 0;  // level time carried through the store
   std::vector<eng::SpriteRef> hearts;   // 0 one heart, 1 two, 2 three, 3 none
   std::vector<eng::SpriteRef> puzzles;  // 0 missing, 1 taken
@@ -85,6 +91,9 @@ class GirlController : public eng::Component {
   eng::SoundRef jumpSound;
   eng::SoundRef damageSound;
   eng::SoundRef alarm;  // not used
+  eng::SoundRef stompSound;  // she bounces off what she stomped
+  eng::SoundRef pauseSound;  // the pause screen comes up
+  eng::SoundRef winSound;    // the win screen comes up
   eng::ObjectRef checkPoint;  // the checkpoint's spawn point
   eng::ObjectRef beginPoint;  // the level's start point
   std::string dreamLevel;      // this level's code, such as "2-5"
@@ -227,6 +236,7 @@ class GirlController : public eng::Component {
  private:
   void Heal();
   void ShowHearts(int hitPoints);
+  void GraceStep();
   void FallIntoPit();
   void PlaceAtStart();
   void RestoreItems();
@@ -242,6 +252,7 @@ class GirlController : public eng::Component {
   void MovePauseScreen(eng::Vec3 to);
 
   int floorContacts_ = 0;       // "Floor" solids she touches now
+  float graceLeft_ = 0;         // seconds of the hit grace still to run
   bool winScreenShown_ = false;  // the win screen is up and the result stored
 };
 
@@ -251,8 +262,8 @@ std::string candiesText(int candies);
 
 template <class T>
 void GirlController::describeShared(eng::ClassBuilder<T>& c) {
-  c.field("speed", &GirlController::speed)
-      .field("powerJump", &GirlController::powerJump)
+  c.field("speed", &GirlController::speed, {0, 100})
+      .field("powerJump", &GirlController::powerJump, {0, 100000})
       .field("FloorCheck", &GirlController::FloorCheck)
       .field("itemBoneca", &GirlController::itemBoneca)
       .field("itemPuzzle", &GirlController::itemPuzzle)
@@ -273,14 +284,20 @@ void GirlController::describeShared(eng::ClassBuilder<T>& c) {
       .field("boneca", &GirlController::boneca)
       .field("explosion", &GirlController::explosion)
       .field("lifeGain", &GirlController::lifeGain)
-      .field("maxHp", &GirlController::maxHp)
-      .field("currentTime", &GirlController::currentTime)
+      .field("maxHp", &GirlController::maxHp, {0, 1000})
+      .field("knockUp", &GirlController::knockUp)
+      .field("knockBack", &GirlController::knockBack)
+      .field("hitGrace", &GirlController::hitGrace)
+      .field("currentTime", &GirlController::currentTime, {0, 100000})
       .field("hearts", &GirlController::hearts)
       .field("puzzles", &GirlController::puzzles)
       .field("bonecas", &GirlController::bonecas)
       .field("jumpSound", &GirlController::jumpSound)
       .field("damageSound", &GirlController::damageSound)
       .field("alarm", &GirlController::alarm)
+      .field("stompSound", &GirlController::stompSound)
+      .field("pauseSound", &GirlController::pauseSound)
+      .field("winSound", &GirlController::winSound)
       .field("checkPoint", &GirlController::checkPoint)
       .field("beginPoint", &GirlController::beginPoint)
       .field("dreamLevel", &GirlController::dreamLevel)

@@ -12,8 +12,8 @@ namespace {
 constexpr int kHealCap = 3;           // healing never goes above three hearts
 constexpr float kHurtSeconds = 0.5f;  // the hurt state after a hit
 constexpr int kCandiesForLife = 100;
-constexpr float kKnockUp = 200;
-constexpr float kKnockBack = 100;
+constexpr float kBlinkSeconds = 0.1f;  // the girl blinks at this pace while nothing hurts her
+constexpr float kBlinkAlpha = 0.35f;
 constexpr float kDeathJumpFromPit = 2300;  // thrown up out of the pit, to fall back into it
 constexpr float kDeathJump = 700;
 }  // namespace
@@ -29,12 +29,24 @@ void GirlController::ManageHUD() {
 
 void GirlController::Hit(int damage) {
   if (isDead) return;  // her death jump goes on; nothing hurts her twice
+  if (graceLeft_ > 0) return;
+  graceLeft_ = hitGrace;
   isDamaged = true;
   DamageControl();
-  addForce(object().up() * kKnockUp);
+  addForce(object().up() * knockUp);
   // Knocked back away from the way she faces.
-  addForce({direction ? -kKnockBack : kKnockBack, 0});
+  addForce({direction ? -knockBack : knockBack, 0});
   LoseHp(damage);
+}
+
+// The grace after a hit runs with the frame delta time; she blinks until it ends.
+void GirlController::GraceStep() {
+  if (graceLeft_ <= 0) return;
+  graceLeft_ -= time().deltaTime();
+  auto* sprite = object().get<eng::SpriteRenderer>();
+  if (sprite == nullptr) return;
+  const bool dim = graceLeft_ > 0 && static_cast<int>(graceLeft_ / kBlinkSeconds) % 2 == 0;
+  sprite->color.a = dim ? kBlinkAlpha : 1.0f;
 }
 
 void GirlController::LoseHp(int damage) {

@@ -40,6 +40,7 @@ void GirlController::ShowPauseScreen() {
   if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kPaused);
   const eng::Vec3 c = cameraPosition();
   MovePauseScreen({c.x, c.y, 0});
+  if (pauseSound) play(pauseSound, "pauseSound");
   inThePause = true;
 }
 

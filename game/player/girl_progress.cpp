@@ -191,6 +191,7 @@ void GirlController::ShowWinScreen() {
   const std::string name = "screen[" + std::to_string(screenIndex) + "]";
   if (screenIndex < screen.size()) spawn(screen[screenIndex], name, {cameraPosition().x, 0}, {0, 0, 0});
   else reportMissing(name);
+  play(winSound, "winSound");
   store().setInt(saveLevel, static_cast<int>(result));
   CheckBonus();
   NextLevel();

@@ -17,7 +17,7 @@ template <class Self>
 class BobbingPickup : public eng::Component {
  public:
   static void describe(eng::ClassBuilder<Self>& c) {
-    c.field("speed", &BobbingPickup::speed);
+    c.field("speed", &BobbingPickup::speed, {-100, 100});
   }
 
   void start() override {

@@ -16,7 +16,7 @@ template <class Self>
 class Candy : public eng::Component {
  public:
   static void describe(eng::ClassBuilder<Self>& c) {
-    c.field("speed", &Candy::speed);
+    c.field("speed", &Candy::speed, {-360, 360});
     c.message(std::string(msg::OnPauseGame), &Candy::OnPauseGame);
   }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr float kHalfPeriod = 1.0f;
 }
 
-void Health::describe(eng::ClassBuilder<Health>& c) { c.field("speed", &Health::speed); }
+void Health::describe(eng::ClassBuilder<Health>& c) { c.field("speed", &Health::speed, {-100, 100}); }
 
 void Health::start() {
   animator = ownPart<eng::Animator>("Animator");

@@ -15,7 +15,7 @@ constexpr float kLifetimeAfterImpact = 0.3f;
 constexpr float kLift = 5.0f;
 }  // namespace
 
-void Ovo::describe(eng::ClassBuilder<Ovo>& c) { c.field("speed", &Ovo::speed).field("damage", &Ovo::damage); }
+void Ovo::describe(eng::ClassBuilder<Ovo>& c) { c.field("speed", &Ovo::speed, {0, 100}).field("damage", &Ovo::damage, {0, 1000}); }
 
 void Ovo::start() {
   ovoAnimator = object().get<eng::Animator>();

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void Puzzle::describe(eng::ClassBuilder<Puzzle>& c) { c.field("speed", &Puzzle::speed); }
+void Puzzle::describe(eng::ClassBuilder<Puzzle>& c) { c.field("speed", &Puzzle::speed, {-360, 360}); }
 
 void Puzzle::start() {
   animator = ownPart<eng::Animator>("Animator");

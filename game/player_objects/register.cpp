@@ -2,6 +2,7 @@
 #include "game/player_objects/bala.h"
 #include "game/player_objects/bala_noite.h"
 #include "game/player_objects/boneca.h"
+#include "game/player_objects/check_point_flag.h"
 #include "game/player_objects/dash.h"
 #include "game/player_objects/explosion.h"
 #include "game/player_objects/explosion_bomba.h"
@@ -36,6 +37,7 @@ void registerPlayerObjectBehaviours(eng::ClassRegistry& registry) {
   registry.add<Gato>();
   registry.add<Urso>();
   registry.add<LifeGain>();
+  registry.add<CheckPointFlag>();
 }
 
 }  // namespace game

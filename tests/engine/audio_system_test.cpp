@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
+#include "tests/support/shared_audio.h"
 #include "tests/support/test_game.h"
 
 namespace {
@@ -61,6 +62,8 @@ TEST(AudioSystem, AudioUndecodableFileIsListedAndReportedOnce) {
 }
 
 TEST(AudioSystem, AudioWithoutADeviceFallsBackToSilenceWithOneLine) {
+  // This one must open the output itself, not join the one the tests share.
+  test::releaseSharedAudio();
   // A driver that does not exist stands for a machine without sound.
   const char* before = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = before != nullptr ? before : "";

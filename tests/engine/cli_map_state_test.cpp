@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,40 @@ TEST(CliState, VisitedListsEveryLoadInOrderWithReloads) {
   ASSERT_EQ(mapped.result.status, 0) << mapped.result.err;
   EXPECT_EQ(mapped.state["visited"], Json::array({6, 6})) << "the reload reads the map file again";
   EXPECT_EQ(mapped.state["store"], reload.state["store"]) << "the same map plays the same game";
+}
+
+// docs/levels.md lists every build index once, with the map the build table gives it; an
+// index without a map is "missing".
+TEST(CliMap, TheLevelsPageKeepsUpWithTheBuildTable) {
+  const Json table = Json::parse(e2e::readFile(kData + "/scenes/build.json"));
+  std::istringstream page(e2e::readFile(DREAMHOP_SOURCE_DIR "/docs/levels.md"));
+  std::vector<int> listed;
+  for (std::string line; std::getline(page, line);) {
+    // A table row: | index | scene | map | state |
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, '|');) {
+      const auto first = cell.find_first_not_of(' ');
+      cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') - first + 1));
+    }
+    if (cells.size() != 5 || !cells[0].empty() || cells[1].empty() ||
+        cells[1].find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    const int index = std::stoi(cells[1]);
+    listed.push_back(index);
+    const Json entry = table.value(std::to_string(index), Json());
+    if (entry.is_string()) {
+      EXPECT_EQ(cells[3], "`" + entry.get<std::string>() + "`") << "index " << index;
+      EXPECT_NE(cells[4], "missing") << "index " << index << " has a map";
+    } else {
+      EXPECT_EQ(cells[3], "") << "index " << index << " has no map";
+      EXPECT_EQ(cells[4], "missing") << "index " << index;
+    }
+  }
+  std::vector<int> all(58);
+  for (int i = 0; i < 58; ++i) all[static_cast<std::size_t>(i)] = i;
+  EXPECT_EQ(listed, all) << "every build index once, in order";
 }
 
 }  // namespace

@@ -215,18 +215,28 @@ TEST(PreviewAds, TheBannerFadesInAtTheTopAndLaterSlidesOutToTheRight) {
   PreviewFixture f(5);
   f.game.make("placement").add<game::AdsBanner>();
   f.game.step(2);
-  eng::GameObject* strip = f.game.scene().find("AdvertisementBannerPreview");
-  ASSERT_NE(strip, nullptr);
-  const eng::GuiTexture& panel = *strip->get<eng::GuiTexture>();
-  EXPECT_EQ(panel.anchor, "top");
-  EXPECT_EQ(panel.color.a, 0.0f);  // not arrived yet
-  f.game.step(eng::PreviewAds::kMaxDelay + eng::AdPreviewBanner::kFadeFrames + 2);
-  EXPECT_EQ(panel.color.a, 1.0f);
-  EXPECT_EQ(panel.offset.x, 0.0f);
-  f.game.step(eng::AdPreviewBanner::kShownFrames - eng::AdPreviewBanner::kFadeFrames + 10);
-  EXPECT_GT(panel.offset.x, 0.0f);  // on its way out to the right
-  f.game.step(eng::AdPreviewBanner::kSlideFrames + eng::PreviewAds::kMaxDelay);
-  EXPECT_EQ(f.game.scene().find("AdvertisementBannerPreview"), nullptr);
+  auto panel = [&f]() -> const eng::GuiTexture* {
+    eng::GameObject* strip = f.game.scene().find("AdvertisementBannerPreview");
+    return strip != nullptr ? strip->get<eng::GuiTexture>() : nullptr;
+  };
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_EQ(panel()->anchor, "top");
+  EXPECT_EQ(panel()->color.a, 0.0f);  // not arrived yet
+  int waited = 2;
+  while (panel()->color.a == 0.0f && waited < 400) {
+    f.game.step();
+    ++waited;
+  }
+  EXPECT_GE(waited, eng::PreviewAds::kMinDelay);
+  EXPECT_LE(waited, eng::PreviewAds::kMaxDelay + 3);
+  f.game.step(eng::AdPreviewBanner::kFadeFrames);
+  EXPECT_EQ(panel()->color.a, 1.0f);
+  EXPECT_EQ(panel()->offset.x, 0.0f);
+  f.game.step(eng::AdPreviewBanner::kShownFrames - eng::AdPreviewBanner::kFadeFrames + eng::AdPreviewBanner::kSlideFrames / 2);
+  ASSERT_NE(panel(), nullptr);
+  EXPECT_GT(panel()->offset.x, 0.0f);  // on its way out to the right
+  f.game.step(eng::AdPreviewBanner::kSlideFrames);
+  EXPECT_EQ(panel(), nullptr);
 }
 
 TEST(AdSettings, TheShippedFileHoldsTheDefaultsAndBadFilesAreRefusedWithoutChange) {

@@ -64,21 +64,6 @@ TEST(CameraFollow, SnapsToTheGirlEveryFrameAfterTheFirstSecond) {
   }
 }
 
-TEST(CameraFollow, EasesTowardsTheGirlDuringTheFirstSecond) {
-  TestGame game;
-  Level level = followLevel(game, 6);
-  game.step();
-  EXPECT_NEAR(level.camera->position().x, 0.1f, 1e-5f) << "a sixtieth of the way in the first frame step";
-  float expected = 0.1f;
-  for (int i = 2; i <= 59; ++i) {
-    game.step();
-    expected += (6 - expected) * static_cast<float>(game.runtime.time().time());
-    ASSERT_NEAR(level.camera->position().x, expected, 1e-4f) << "frame " << i;
-  }
-  game.step(2);
-  EXPECT_NEAR(level.camera->position().x, 6, 1e-4f);
-}
-
 TEST(CameraFollow, AMissingGirlOrMarkerLeavesTheCameraWhereItIs) {
   for (const char* missing : {"Player", "CamBeginBarrier", "CamFinishBarrier"}) {
     SCOPED_TRACE(missing);
@@ -121,6 +106,33 @@ void panCamera(TestGame& game, eng::GameObject& camera, float step, int frames) 
     camera.translateWorld({step, 0, 0});
     game.step();
   }
+}
+
+// The first frame drawn after a load already shows her: the camera starts over the girl, and
+// goes there at once again when her controller has placed her (at the checkpoint, after a
+// lost life), with the background under it and the parallax layers caught up.
+TEST(CameraFollow, StartsOverTheGirlAndGoesWhereHerControllerPlacesHer) {
+  TestGame game;
+  Level level = followLevel(game, 6);
+  eng::GameObject& back = game.make("sky", "Untagged", {-3, -2, 5});
+  back.add<game::Backgroud>();
+  Parallax p = parallaxLevel(game, 0, -0.5f, 0);
+  game.step();
+  EXPECT_NEAR(level.camera->position().x, 6, 1e-5f) << "no easing in from where the scene put it";
+  EXPECT_NEAR(back.position().x, 6, 1e-5f);
+  EXPECT_NEAR(p.pieces[2]->position().x, 20 + 3, 1e-4f) << "the near hills moved half the camera's way";
+
+  // Her controller moves her in its creation step and says so; nothing runs a frame step
+  // before the next frame is drawn.
+  level.girl->setPosition({40, 0, 0});
+  level.camera->sendMessage("GirlPlaced");
+  EXPECT_NEAR(level.camera->position().x, 40, 1e-5f);
+  EXPECT_EQ(level.camera->position().y, 5);
+  EXPECT_NEAR(back.position().x, 40, 1e-5f);
+  EXPECT_EQ(back.position().y, -2);
+  EXPECT_NEAR(p.pieces[2]->position().x, 20 + 20, 1e-4f);
+  game.step();
+  EXPECT_NEAR(p.pieces[2]->position().x, 20 + 20, 1e-4f) << "the jump is not counted twice";
 }
 
 TEST(CameraParallax, EachLayerMovesByItsFactorAgainstTheCamera) {
@@ -193,8 +205,7 @@ TEST(CameraBackground, FollowsTheCameraHorizontallyOnly) {
   eng::GameObject& back = game.make("background", "Untagged", {3, -2, 5});
   back.add<game::Backgroud>();
   game.step();
-  EXPECT_NEAR(back.position().x, 3 - 3 * static_cast<float>(game.runtime.time().time()), 1e-4f)
-      << "eases in during the first second";
+  EXPECT_NEAR(back.position().x, 0, 1e-4f) << "it starts under the camera";
   game.step(60);
   camera.setPosition({12, 9, -10});
   game.step();

@@ -10,6 +10,7 @@
 #include "game/player_objects/bala.h"
 #include "game/player_objects/bala_noite.h"
 #include "game/player_objects/boneca.h"
+#include "game/player_objects/check_point_flag.h"
 #include "game/player_objects/galinha.h"
 #include "game/player_objects/gato.h"
 #include "game/player_objects/health.h"
@@ -293,6 +294,31 @@ TEST(ObjectsLifeGain, RisesThreePointFourUnitsThenIsGone) {
   ASSERT_FALSE(ref);
   EXPECT_NEAR(frames * kFrame, 1.7, kFrame + 1e-4);
   EXPECT_NEAR(lastY - 2, 3.4f, 0.04f);
+}
+
+// The checkpoint flag rises with its sound when the girl passes it, once; a level loaded again
+// at the checkpoint shows it raised from the start, silently.
+TEST(ObjectsCheckPointFlag, RisesWhenTheGirlPassesAndStaysRaisedAfterAReload) {
+  for (bool reloadedThere : {false, true}) {
+    SCOPED_TRACE(reloadedThere ? "loaded at the checkpoint" : "a new attempt");
+    TestGame game;
+    if (reloadedThere) game.store.setInt("checkPoint", 1);
+    eng::GameObject& flag = game.make("CheckPoint", "CheckPoint", {0, 0, 0});
+    addBox(flag, true, {1, 6});
+    auto& animator = flag.add<eng::Animator>();
+    test::addSound(flag, "checkpoint.wav");
+    flag.add<game::CheckPointFlag>();
+    game.step(1);
+    EXPECT_EQ(animator.getBool("Raised"), reloadedThere);
+    eng::GameObject& girl = makeGirl(game, {-4, 1, 0});
+    girl.get<eng::Rigidbody2D>()->setVelocity({10, 0});
+    game.step(40);
+    EXPECT_TRUE(animator.getBool("Raised"));
+    EXPECT_EQ(test::timesPlayed(game, "checkpoint.wav"), reloadedThere ? 0 : 1);
+    girl.setPosition({-4, 1, 0});
+    game.step(40);
+    EXPECT_EQ(test::timesPlayed(game, "checkpoint.wav"), reloadedThere ? 0 : 1) << "heard once";
+  }
 }
 
 }  // namespace

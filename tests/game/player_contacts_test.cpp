@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/sprite_renderer.h"
 #include "tests/game/player_fixture.h"
 
 namespace test {
@@ -15,6 +16,7 @@ constexpr float kAt = 3;  // x of the thing she touches
 struct Outcome {
   int hitPoints = 0;
   float risingSpeed = 0;  // the fastest upward speed in the half second after the touch
+  int stompSounds = 0;
 };
 
 // Drops the girl from just above a tall thing (its top more than one unit above its centre,
@@ -42,6 +44,7 @@ Outcome touch(const char* tag, bool trigger, bool fromAbove, bool jumpHeld) {
     out.risingSpeed = std::max(out.risingSpeed, level.body().velocity().y);
   }
   out.hitPoints = level.pc().currentHp;
+  out.stompSounds = level.played("stomp.wav");
   return out;
 }
 
@@ -68,7 +71,9 @@ TEST(PlayerContacts, StompsBounceAndOtherTouchesHurt) {
     if (c.bounce > 0) {
       EXPECT_EQ(out.hitPoints, 3);
       EXPECT_NEAR(out.risingSpeed, c.bounce * kStep, 2.0f);
+      EXPECT_GE(out.stompSounds, 1) << "a stomp is heard";
     } else {
+      EXPECT_EQ(out.stompSounds, 0);
       // Hurt; landing on a spike again after the knock-back hurts again.
       EXPECT_LT(out.hitPoints, 3);
     }
@@ -110,6 +115,46 @@ TEST(PlayerContacts, OnlyAKillholeIsAPit) {
     level.step(2);
     EXPECT_EQ(level.pc().isDead, std::string(tag) == "Killhole");
   }
+}
+
+// With a hit grace, one touch never chains into the next: the hits that follow within it
+// cost nothing, and she blinks until it ends. The knock-back is the designer's.
+TEST(PlayerContacts, AHitGraceKeepsOneTouchFromChainingIntoTheNext) {
+  LevelSetup setup;
+  setup.extra = [](eng::Scene&, game::PlayerController& pc) {
+    pc.hitGrace = 1;
+    pc.knockUp = 300;
+    pc.knockBack = 250;
+  };
+  PlayerLevel level(setup);
+  level.load();
+  level.settle();
+  level.girl().add<eng::SpriteRenderer>();
+  auto shoot = [&level] {
+    level.addTrigger("Projectile", level.girl().position());
+    level.step(2);
+  };
+  eng::InputFrame right;
+  right.horizontal = 1;
+  level.step(1, right);  // she faces right
+  const float x = level.girl().position().x;
+  shoot();
+  EXPECT_EQ(level.pc().currentHp, 2);
+  EXPECT_NEAR(level.body().velocity().y, 300 * kStep, 1.0f);
+  EXPECT_LT(level.girl().position().x, x) << "thrown back away from the way she faces";
+  shoot();
+  shoot();
+  EXPECT_EQ(level.pc().currentHp, 2) << "nothing hurts her in the grace";
+  bool blinked = false;
+  for (int i = 0; i < 30; ++i) {
+    level.step();
+    blinked = blinked || level.girl().get<eng::SpriteRenderer>()->color.a < 1;
+  }
+  EXPECT_TRUE(blinked);
+  level.step(40);
+  EXPECT_EQ(level.girl().get<eng::SpriteRenderer>()->color.a, 1.0f);
+  shoot();
+  EXPECT_EQ(level.pc().currentHp, 1) << "after the grace a hit counts again";
 }
 
 }  // namespace

@@ -154,6 +154,9 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
   pc.shootSound = sound("egg.wav");
   pc.punchSound = sound("punch.wav");
   pc.dashSound = sound("dash.wav");
+  pc.stompSound = sound("stomp.wav");
+  pc.pauseSound = sound("pause.wav");
+  pc.winSound = sound("win.wav");
 
   if (setup.withHud) {
     pc.hp = &guiTexture(scene, "HP", {0.02f, 0.02f}, nullptr).object();

@@ -91,6 +91,7 @@ TEST(PlayerPause, ThePauseKeyPausesAndTheSameKeyResumes) {
   const eng::Vec3 cam = level.scene().findWithTag("MainCamera")->position();
   EXPECT_EQ(level.named("PauseScreen").position(), (eng::Vec3{cam.x, cam.y, 0}));
   for (const char* button : kButtons) EXPECT_EQ(level.colour(button).a, 0.0f) << button;
+  EXPECT_EQ(level.played("pause.wav"), 1);
 
   level.step(30, pauseKey(true));
   EXPECT_TRUE(level.pc().inThePause) << "a held key is one press";

@@ -248,6 +248,7 @@ TEST(PlayerProgress, TheWinSequenceStoresTheResultAndMovesOn) {
 
     level.step(10);
     EXPECT_EQ(level.count(c.screen), 1);
+    EXPECT_EQ(level.played("win.wav"), 1);
     EXPECT_EQ(store.getInt("level1-3"), c.result);
     EXPECT_EQ(store.getInt("level1-4"), 1);  // the next level is open
     const eng::Vec3 at = level.scene().findWithTag(c.screen)->position();

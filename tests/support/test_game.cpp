@@ -4,8 +4,11 @@
 
 #include "engine/register_components.h"
 #include "game/register_behaviours.h"
+#include "tests/support/shared_audio.h"
 
 namespace test {
+
+TestGame::SharedAudio::SharedAudio() { keepSharedAudio(); }
 
 TestGame::TestGame(std::string dataDir)
     : resources(std::move(dataDir), registry, log),

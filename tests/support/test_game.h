@@ -35,6 +35,10 @@ struct TestGame {
   // A template loaded from the data folder (fails the test if it does not load).
   eng::TemplateRef templ(const std::string& name);
 
+  // Made first: the silent output that the whole test program shares (shared_audio.h).
+  struct SharedAudio {
+    SharedAudio();
+  } sharedAudio;
   eng::Log log;
   eng::ClassRegistry registry;
   eng::Input input;

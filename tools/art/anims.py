@@ -82,4 +82,4 @@ save('Explosion', [], {'puff': clip(fr('effects', 'puff', 4), 12, False)}, [{'cl
 save('Pancada', [], {'hit': clip(fr('effects', 'punch', 2), 10, True)}, [{'clip': 'hit'}])
 save('Dash', [], {'streak': clip(fr('effects', 'dash', 2), 12, True)}, [{'clip': 'streak'}])
 save('LifeGain', [], {'rise': clip(fr('effects', 'lifegain', 2), 3, False)}, [{'clip': 'rise'}])
-save('Checkpoint', [], {'down': clip(['world/checkpoint_down.svg'], 1, True), 'raised': clip(['world/checkpoint_up.svg'], 1, True)}, [{'clip': 'down'}])
+save('Checkpoint', ['Raised'], {'down': clip(['world/checkpoint_down.svg'], 1, True), 'raised': clip(['world/checkpoint_up.svg'], 1, True)}, [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}])
