@@ -154,16 +154,22 @@ void AudioSystem::playOnce(const SoundRef& clip, float volume) {
     it = impl_->chunks.emplace(clip->path, chunk).first;
   }
   const int channel = Mix_PlayChannel(-1, it->second, 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * soundLevel_ * MIX_MAX_VOLUME));
 }
 
 void AudioSystem::playMusic(const SoundRef& clip, float volume) {
   if (!clip) {
     if (impl_->joined) Mix_HaltMusic();
+    currentMusic_.clear();
     return;
   }
   played_.push_back(clip->path);
+  musicOwnVolume_ = clamp01(volume);
   if (!impl_->joined) return;
+  if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {
+    Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
+    return;
+  }
   auto it = impl_->music.find(clip->path);
   if (it == impl_->music.end()) {
     Mix_Music* mus = Mix_LoadMUS(clip->fullPath.c_str());
@@ -174,8 +180,15 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
     }
     it = impl_->music.emplace(clip->path, mus).first;
   }
-  Mix_VolumeMusic(static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
   Mix_PlayMusic(it->second, -1);
+  currentMusic_ = clip->path;
+}
+
+void AudioSystem::setLevels(float music, float sound) {
+  musicLevel_ = clamp01(music);
+  soundLevel_ = clamp01(sound);
+  if (impl_->joined) Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
 }
 
 bool AudioSystem::musicPlaying() const { return impl_->joined && Mix_PlayingMusic() != 0; }

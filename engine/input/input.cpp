@@ -14,11 +14,28 @@ void Input::beginStep(const InputFrame& frame) {
   rawPrevious_ = raw_;
   raw_ = frame;
   current_ = blocked_ ? InputFrame{} : frame;
+  // The menu focus's own taps; none reach a game that an advertisement covers.
+  if (tapEnding_) {
+    if (!blocked_) current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Ended, tapAt_});
+    tapEnding_ = false;
+  }
+  if (tapQueued_) {
+    tapQueued_ = false;
+    if (!blocked_) {
+      current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Began, tapAt_});
+      tapEnding_ = true;
+    }
+  }
   const float raw = current_.horizontal;
   if (raw != 0 && smoothed_ != 0 && (raw > 0) != (smoothed_ > 0)) smoothed_ = 0;  // snap on reversal
   const float stepSize = kAxisSensitivity * kFrame;
   if (std::fabs(raw - smoothed_) <= stepSize) smoothed_ = raw;
   else smoothed_ += raw > smoothed_ ? stepSize : -stepSize;
+}
+
+void Input::queueTap(Vec2 screenPoint) {
+  tapQueued_ = true;
+  tapAt_ = screenPoint;
 }
 
 float Input::axisRaw(std::string_view name) const {

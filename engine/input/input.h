@@ -55,6 +55,13 @@ class Input {
   bool buttonUp(std::string_view name) const;
   bool focusLost() const { return current_.focusLost; }
 
+  // A tap made by the game itself (a menu's keyboard focus pressing an entry): the next
+  // frame step has a touch that begins at `screenPoint`, the one after has it end, so
+  // presses on colliders and behaviours that test touches take it as a finger's. A second
+  // tap queued before the first is delivered replaces it.
+  void queueTap(Vec2 screenPoint);
+  static constexpr int kTapTouchId = 1000;
+
   // While blocked (an advertisement covers the game), behaviours and presses see an empty
   // frame from the next frame step on; the cover itself reads the devices through raw*.
   void setBlocked(bool blocked) { blocked_ = blocked; }
@@ -69,6 +76,9 @@ class Input {
   InputFrame rawPrevious_;
   bool blocked_ = false;
   float smoothed_ = 0;
+  bool tapQueued_ = false;
+  bool tapEnding_ = false;
+  Vec2 tapAt_;
 };
 
 // Where input frames come from: the real devices, a recording, or a test.
