@@ -8,7 +8,7 @@ void registerBehaviours(eng::ClassRegistry& registry) {
   registerEnemyBehaviours(registry);
   registerLevelObjectBehaviours(registry);
   registerCameraBehaviours(registry);
-  registerMenuFlowBehaviours(registry);
+  registerMenuBehaviours(registry);
 }
 
 }  // namespace game

@@ -12,5 +12,5 @@ void registerPlayerObjectBehaviours(eng::ClassRegistry& registry);
 void registerEnemyBehaviours(eng::ClassRegistry& registry);
 void registerLevelObjectBehaviours(eng::ClassRegistry& registry);
 void registerCameraBehaviours(eng::ClassRegistry& registry);
-void registerMenuFlowBehaviours(eng::ClassRegistry& registry);
+void registerMenuBehaviours(eng::ClassRegistry& registry);
 }  // namespace game

@@ -12,11 +12,25 @@ constexpr float kFrame = 1.0f / 60.0f;
 void Input::beginStep(const InputFrame& frame) {
   previous_ = current_;
   current_ = frame;
+  if (tapEnding_) {
+    current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Ended, tapAt_});
+    tapEnding_ = false;
+  }
+  if (tapQueued_) {
+    current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Began, tapAt_});
+    tapQueued_ = false;
+    tapEnding_ = true;
+  }
   const float raw = current_.horizontal;
   if (raw != 0 && smoothed_ != 0 && (raw > 0) != (smoothed_ > 0)) smoothed_ = 0;  // snap on reversal
   const float stepSize = kAxisSensitivity * kFrame;
   if (std::fabs(raw - smoothed_) <= stepSize) smoothed_ = raw;
   else smoothed_ += raw > smoothed_ ? stepSize : -stepSize;
+}
+
+void Input::queueTap(Vec2 screenPoint) {
+  tapQueued_ = true;
+  tapAt_ = screenPoint;
 }
 
 float Input::axisRaw(std::string_view name) const {

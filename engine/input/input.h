@@ -55,10 +55,20 @@ class Input {
   bool buttonUp(std::string_view name) const;
   bool focusLost() const { return current_.focusLost; }
 
+  // A tap made by the game itself (a menu's keyboard focus pressing an entry): the next
+  // frame step has a touch that begins at `screenPoint`, the one after has it end, so
+  // presses on colliders and behaviours that test touches take it as a finger's. A second
+  // tap queued before the first is delivered replaces it.
+  void queueTap(Vec2 screenPoint);
+  static constexpr int kTapTouchId = 1000;
+
  private:
   InputFrame current_;
   InputFrame previous_;
   float smoothed_ = 0;
+  bool tapQueued_ = false;
+  bool tapEnding_ = false;
+  Vec2 tapAt_;
 };
 
 // Where input frames come from: the real devices, a recording, or a test.

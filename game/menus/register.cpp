@@ -1,4 +1,5 @@
 #include "engine/core/class_registry.h"
+#include "game/menus/menu_focus.h"
 #include "game/menus/final.h"
 #include "game/menus/game_over_button.h"
 #include "game/menus/gerador_telas.h"
@@ -17,8 +18,9 @@
 
 namespace game {
 
-// The level maps, puzzle screens, loading screens, story, fades and game over.
-void registerMenuFlowBehaviours(eng::ClassRegistry& registry) {
+void registerMenuBehaviours(eng::ClassRegistry& registry) {
+  registry.add<MenuFocus>();
+  // The level maps, puzzle screens, loading screens, story, fades and game over.
   registry.add<SelectDreamLevel>();
   registry.add<LevelSelect>();
   registry.add<PuzzleScreen>();
