@@ -368,7 +368,9 @@ def dad_head(s, cx, cy, face='open', r=36):
 
 def dad_body(s, cx, top, arms='book'):
     """torso from `top` down to the bottom of the sprite (hidden behind the bed)"""
-    out = [path('M%s %s Q%s %s %s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(cx - 58), f(top + 40), f(cx - 60), f(top), f(cx), f(top), f(cx + 60), f(top + 40), f(cx + 64), f(top + 260), f(cx - 64), f(top + 260), f(cx - 58), f(top + 40)), s.lin(DAD_SHIRT[0], DAD_SHIRT[1]), OL, 4)]
+    out = [rect(cx - 62, top + 200, 56, 300, s.lin('#8b9bc9', '#6d7db0'), 20, OL, 4),
+           rect(cx + 6, top + 200, 56, 300, s.lin('#8b9bc9', '#6d7db0'), 20, OL, 4),
+           path('M%s %s Q%s %s %s %s L%s %s L%s %s Q%s %s %s %s Z' % (f(cx - 58), f(top + 40), f(cx - 60), f(top), f(cx), f(top), f(cx + 60), f(top + 40), f(cx + 66), f(top + 230), f(cx - 66), f(top + 230), f(cx - 58), f(top + 40)), s.lin(DAD_SHIRT[0], DAD_SHIRT[1]), OL, 4)]
     out.append(path('M%s %s L%s %s L%s %s' % (f(cx - 18), f(top + 2), f(cx), f(top + 26), f(cx + 18), f(top + 2)), '#ffffff', OL, 3))
     if arms == 'book':
         out.append(limb(cx - 50, top + 40, cx - 6, top + 120, DAD_SHIRT[0], 22, 4, mid=(cx - 64, top + 110)))
@@ -399,7 +401,7 @@ def story():
     for x in range(0, W, 200):
         s.add(line(x, 1000, x - 60, 1400, '#b88c62', 3))
     # window with the moon, left of the bed
-    wx, wy = 520, 250
+    wx, wy = 760, 470
     s.add(rect(wx - 210, wy - 170, 420, 340, s.lin('#4b3f7a', '#8a76c4'), 24, OL, 6))
     s.add(stars(14, 380, 300, 3, '#fff6c2', 6).replace('points', 'points') if False else g(stars(14, 380, 300, 3, '#fff6c2', 6), 'translate(%d %d)' % (wx - 190, wy - 150)))
     s.add(moon(wx + 90, wy - 60, 55, '#5a4c8a'))
@@ -408,15 +410,19 @@ def story():
     s.add(path('M%d %d Q%d %d %d %d L%d %d Z' % (wx - 250, wy - 190, wx - 150, wy + 40, wx - 200, wy + 230, wx - 250, wy + 230), s.lin('#ffb3d0', '#f48cb4'), OL, 4))
     s.add(path('M%d %d Q%d %d %d %d L%d %d Z' % (wx + 250, wy - 190, wx + 150, wy + 40, wx + 200, wy + 230, wx + 250, wy + 230), s.lin('#ffb3d0', '#f48cb4'), OL, 4))
     # night stand and lamp, right of the bed
-    nx = 1730
+    nx = 1660
     s.add(rect(nx - 90, 780, 180, 230, s.lin('#ffc9a0', '#f0a070'), 12, OL, 5))
     s.add(rect(nx - 70, 840, 140, 60, '#ffe9d6', 8, OL, 3))
     s.add(rect(nx - 10, 660, 20, 120, '#c9bfd8', 4, OL, 3))
     s.add(path('M%d 560 L%d 560 L%d 670 L%d 670 Z' % (nx - 50, nx + 50, nx + 80, nx - 80), '#fff3a0', OL, 4))
     s.add(circle(nx, 620, 170, s.rad('#fff6c2', '#fff6c2', stops=[(0, '#fff6c2'), (1, '#fff6c200')]), None, 0, 0.5))
     # a picture frame with a star
-    s.add(rect(1280, 160, 200, 160, '#ffffff', 10, OL, 5))
-    s.add(poly(star_pts(1380, 240, 50, 22), '#ffe27a', OL, 4))
+    s.add(rect(1010, 330, 140, 110, '#ffffff', 10, OL, 5))
+    s.add(poly(star_pts(1080, 385, 34, 15), '#ffe27a', OL, 4))
+    # the armchair the father reads in, behind the bed
+    s.add(path('M1150 1010 L1140 560 Q1140 470 1300 470 Q1460 470 1460 560 L1450 1010 Z', s.lin('#b8a4e3', '#9a84d0'), OL, 5))
+    s.add(rect(1110, 760, 70, 250, s.lin('#c9b8ef', '#a994dc'), 30, OL, 5))
+    s.add(rect(1420, 760, 70, 250, s.lin('#c9b8ef', '#a994dc'), 30, OL, 5))
     save(s, 'story_room.svg')
 
     # the bed, in front of the father: spans world x -3.2..1.6, y -2.6..0.4
@@ -454,8 +460,8 @@ def story():
     save(s, 'story_girl_astonished.svg')
 
     # the father: 300 x 600, bottom at world -0.6 behind the bed; head at local (+0.23, +0.95) of (-0.5, 2.4)
-    def father(name, face, arms, cx=173, head_y=205):
-        s = SVG(300, 600)
+    def father(name, face, arms, cx=173, head_y=255):
+        s = SVG(300, 700)
         s.add(dad_body(s, cx - 8, head_y + 40, arms))
         s.add(dad_head(s, cx, head_y, face))
         save(s, name)
@@ -464,12 +470,12 @@ def story():
     s.add(dad_head(s, 55, 57, 'open'))
     save(s, 'story_dad_awake.svg')
     s = SVG(200, 170)
-    s.add(dad_head(s, 100, 110, 'sleep'))
-    for i, (x, y, r) in enumerate(((150, 50, 14), (172, 26, 10), (188, 8, 7))):
+    s.add(dad_head(s, 100, 85, 'sleep'))
+    for i, (x, y, r) in enumerate(((150, 40, 12), (170, 22, 9), (186, 9, 6))):
         s.add(path('M%s %s L%s %s L%s %s L%s %s' % (f(x - r), f(y - r), f(x + r), f(y - r), f(x - r), f(y + r), f(x + r), f(y + r)), None, '#7d6aa8', 4))
     save(s, 'story_dad_asleep.svg')
     # startled: head at local (+0.37, +0.89) of (-0.64, 2.46)
-    father('story_dad_startled.svg', 'shock', 'up', cx=187, head_y=211)
+    father('story_dad_startled.svg', 'shock', 'up', cx=187, head_y=261)
 
     # carried away by a swirl of dream cloud
     s = SVG(360, 360)
@@ -577,7 +583,6 @@ def flow_screens():
     save(s, 'gameover_girl.svg')
     # the credits' title picture: the moon, a bed boat, the name drawn as a starry ribbon
     s = SVG(700, 360)
-    s.add(moon(560, 120, 90, '#3f3569'))
     s.add(path('M80 260 Q350 340 620 260 L590 310 Q350 370 110 310 Z', s.lin('#ffc9a0', '#f0a070'), OL, 5))
     s.add(path('M150 240 Q350 200 560 240 L560 270 Q350 300 150 270 Z', s.lin('#c9a8f0', '#a782d9'), OL, 4))
     s.add(girl_head(s, 200, 206, 'closed', 'smile', 34))
