@@ -34,9 +34,25 @@ eng::GameObject* findPlayer(eng::Scene& scene) {
   return nullptr;
 }
 
+nlohmann::ordered_json objectList(eng::Scene& scene) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (eng::GameObject* o : scene.allObjects()) {
+    const eng::Vec3 p = o->position();
+    nlohmann::ordered_json behaviours = nlohmann::ordered_json::array();
+    for (const auto& c : o->components()) behaviours.push_back(c->info().name);
+    list.push_back({{"name", o->name()},
+                    {"tag", o->tag()},
+                    {"x", number(p.x)},
+                    {"y", number(p.y)},
+                    {"active", o->activeInHierarchy()},
+                    {"behaviours", std::move(behaviours)}});
+  }
+  return list;
+}
+
 }  // namespace
 
-nlohmann::ordered_json endState(eng::Runtime& runtime) {
+nlohmann::ordered_json endState(eng::Runtime& runtime, const std::vector<int>& visited) {
   nlohmann::ordered_json state;
   eng::Scene& scene = runtime.scene();
   const auto failed = runtime.failedScene();
@@ -57,12 +73,16 @@ nlohmann::ordered_json endState(eng::Runtime& runtime) {
     else store[key] = number(std::get<float>(value));
   }
   state["store"] = std::move(store);
+  state["visited"] = visited;
+  state["objects"] = objectList(scene);
   return state;
 }
 
-bool writeEndState(eng::Runtime& runtime, const std::string& path, std::string& error) {
-  // A store key that is not valid UTF-8 shows with U+FFFD instead of failing the dump.
-  const std::string text = endState(runtime).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+bool writeEndState(eng::Runtime& runtime, const std::vector<int>& visited, const std::string& path,
+                   std::string& error) {
+  // A store key (or an object name) that is not valid UTF-8 shows with U+FFFD instead of
+  // failing the dump.
+  const std::string text = endState(runtime, visited).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     error = path + ": cannot write the end state";

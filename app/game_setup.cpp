@@ -7,6 +7,7 @@
 
 #include "app/end_state.h"
 #include "app/headless_runner.h"
+#include "app/map_scene.h"
 #include "app/options.h"
 #include "app/window_loop.h"
 #include "engine/audio/audio_system.h"
@@ -68,7 +69,10 @@ std::unique_ptr<eng::Store> openStore(const Options& options, const std::optiona
 }
 
 int checkData(GameParts& parts) {
-  const std::vector<std::string> problems = parts.library->check();
+  std::vector<std::string> problems = parts.library->check();
+  if (parts.map) {
+    for (std::string& p : parts.map->check()) problems.push_back(std::move(p));
+  }
   for (const std::string& p : problems) std::printf("%s\n", p.c_str());
   return problems.empty() ? 0 : 1;
 }
@@ -80,11 +84,16 @@ GameParts::~GameParts() {
   runtime.reset();  // the scene's objects go before the parts they use
 }
 
-void GameParts::buildData(const std::string& dataDir) {
+void GameParts::buildData(const std::string& theDataDir) {
+  dataDir = theDataDir;
   eng::registerEngineComponents(registry);
   game::registerBehaviours(registry);
   resources = std::make_unique<eng::FileResources>(dataDir, registry, log);
   library = std::make_unique<eng::SceneLibrary>(dataDir, *resources, registry);
+}
+
+void GameParts::useMap(const std::string& mapFile, int buildIndex) {
+  map = std::make_unique<MapScene>(dataDir, mapFile, buildIndex, *resources, registry);
 }
 
 void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless) {
@@ -93,7 +102,9 @@ void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless
   if (headless) services = std::make_unique<LoggingServices>(log);
   else services = std::make_unique<eng::SdlServices>(&log);
   runtime = std::make_unique<eng::Runtime>(input, *store, *audio, *resources, *services, registry, log);
-  runtime->setSceneProvider(eng::sceneProvider(*library));
+  eng::SceneProvider provider = eng::sceneProvider(*library);
+  if (map) provider = withMapScene(*map, std::move(provider));
+  runtime->setSceneProvider(recordingVisits(std::move(provider), visited));
 }
 
 std::string defaultStorePath(eng::Log& log) {
@@ -116,10 +127,18 @@ int runGame(const Options& options) {
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }
   parts.buildData(options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir);
-  if (options.checkData) return checkData(parts);
 
   std::optional<eng::Recording> replay;
-  if (!loadReplay(options, parts.log, replay)) return 1;
+  if (!options.checkData && !loadReplay(options, parts.log, replay)) return 1;
+  // --map plays its file as the scene of --scene, of the recording's start scene, or of the
+  // build index whose map has the same file name.
+  if (!options.mapPath.empty()) {
+    const int index = options.scene ? *options.scene
+                      : replay      ? replay->scene
+                                    : defaultMapIndex(parts.dataDir, options.mapPath);
+    parts.useMap(options.mapPath, index);
+  }
+  if (options.checkData) return checkData(parts);
   std::unique_ptr<eng::Store> store = openStore(options, replay, parts.log);
   if (!store) return 1;
   parts.buildRuntime(std::move(store), options.headless);
@@ -127,7 +146,7 @@ int runGame(const Options& options) {
   runtime.screen() = eng::Screen{options.width, options.height};
 
   const std::uint32_t seed = options.seed.value_or(replay ? replay->seed : 1u);
-  const int startScene = options.scene.value_or(replay ? replay->scene : 0);
+  const int startScene = parts.map ? parts.map->buildIndex() : options.scene.value_or(replay ? replay->scene : 0);
   runtime.random().reseed(seed);
 
   // What a recording of this run starts from: taken before the first frame step.
@@ -177,7 +196,7 @@ int runGame(const Options& options) {
     status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header);
   }
 
-  if (!options.statePath.empty() && !writeEndState(runtime, options.statePath, error)) {
+  if (!options.statePath.empty() && !writeEndState(runtime, parts.visited, options.statePath, error)) {
     parts.log.error(error);
     status = 1;
   }

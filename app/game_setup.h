@@ -3,6 +3,7 @@
 // store, audio, assets, services, runtime, scenes) and runs it, windowed or headless.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
@@ -20,6 +21,7 @@ class Runtime;
 namespace app {
 
 struct Options;
+class MapScene;
 
 struct GameParts {
   GameParts();
@@ -27,14 +29,19 @@ struct GameParts {
   // Fills the class registry with the engine's components and the game's behaviours, and
   // makes the assets and the scene library of `dataDir`.
   void buildData(const std::string& dataDir);
+  // Plays the map file `mapFile` as the scene of `buildIndex` (--map); after buildData.
+  void useMap(const std::string& mapFile, int buildIndex);
   // The rest: audio, services and the runtime with its scene provider, around `store`.
   void buildRuntime(std::unique_ptr<eng::Store> store, bool headless);
 
   eng::Log log;
+  std::string dataDir;
   eng::ClassRegistry registry;
   eng::Input input;
   std::unique_ptr<eng::FileResources> resources;
   std::unique_ptr<eng::SceneLibrary> library;
+  std::unique_ptr<MapScene> map;  // --map, or null
+  std::vector<int> visited;       // every scene loaded, in order (the end state's "visited")
   std::unique_ptr<eng::Store> store;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::Services> services;

@@ -76,6 +76,7 @@ const std::vector<OptionRule>& optionRules() {
       {"--store", true, [](Options& o, std::string_view v) { return needPath(v, o.storePath); }},
       {"--state", true, [](Options& o, std::string_view v) { return needPath(v, o.statePath); }},
       {"--screenshot", true, [](Options& o, std::string_view v) { return needPath(v, o.screenshotPath); }},
+      {"--map", true, [](Options& o, std::string_view v) { return needPath(v, o.mapPath); }},
       {"--check-data", false, [](Options& o, std::string_view) { o.checkData = true; return std::string(); }},
       {"--data", true,
        [](Options& o, std::string_view v) {
@@ -173,9 +174,19 @@ Plays Dreamhop in a window, from the boot scene.
                     folder (for example ~/.local/share/Dreamhop/dreamhop/).
   --state FILE      At the end, write the end state as JSON: the scene's build index
                     (the requested one when a scene could not be loaded), the number of
-                    frame steps run, the girl's position, her lives and candies, and the
-                    whole progress store.
+                    frame steps run, the girl's position, her lives and candies, the
+                    whole progress store, the build indexes of every scene loaded during
+                    the run in order ("visited": the first one and reloads included), and
+                    every object of the scene ("objects": name, tag, x, y, active and the
+                    class names of its components as "behaviours").
   --screenshot FILE At the end, write a PNG of the last frame (works with --headless).
+  --map PATH        Play the Tiled map file PATH (any folder) as the scene of --scene,
+                    instead of the map the build table gives that index; it uses the
+                    project's templates, tilesets and art (a map outside the data folder
+                    reads its paths as if it lay in data/scenes/). Without --scene: the
+                    recording's scene with --replay, else the build index whose map has
+                    the same file name, else 6 (level 1-2). A reload reads the file again.
+                    With --check-data, the map is checked too.
   --size WxH        Window (or headless screen) size in pixels. Default: 1280x720.
   --data DIR        The data folder (scenes, templates, sprites, sounds).
   --check-data      Load every scene and template, print every problem one per line, and

@@ -17,6 +17,7 @@ struct Options {
   std::string storePath;              // --store PATH (default: the user's data folder)
   std::string statePath;              // --state FILE
   std::string screenshotPath;         // --screenshot FILE
+  std::string mapPath;                // --map PATH: a Tiled map played as the scene of --scene
   bool checkData = false;             // --check-data
   std::string dataDir;                // --data DIR (default: the data folder of the build)
   int width = 1280;                   // --size WxH

@@ -91,7 +91,7 @@ TEST_F(CliHeadless, AFailedSceneRequestEndsTheRunAndTheStateNamesTheRequest) {
   const app::HeadlessResult r = app::runHeadless(game.runtime, none, limits);
   EXPECT_EQ(r.end, app::HeadlessEnd::SceneFailed);
   EXPECT_EQ(r.frames, 5);
-  const auto state = app::endState(game.runtime);
+  const auto state = app::endState(game.runtime, {});
   EXPECT_EQ(state["scene"], 40) << "the scene that was asked for";
   EXPECT_EQ(state["frame"], 5);
   EXPECT_TRUE(state["player"].is_null()) << "the failed scene is empty";
@@ -104,15 +104,32 @@ TEST_F(CliHeadless, TheEndStateHoldsSceneFrameGirlAndTheWholeStore) {
   app::HeadlessLimits limits;
   limits.maxFrames = 7;
   app::runHeadless(game.runtime, none, limits);
-  const auto state = app::endState(game.runtime);
+  const auto state = app::endState(game.runtime, {3});
   EXPECT_EQ(state.dump(),
             R"({"scene":3,"frame":7,"player":{"x":3.0,"y":6.0},"lives":null,"candies":null,)"
-            R"("store":{"level1-1":4,"time":0.1,"vidas":3}})")
+            R"("store":{"level1-1":4,"time":0.1,"vidas":3},"visited":[3],)"
+            R"("objects":[{"name":"Player","tag":"Player","x":3.0,"y":6.0,"active":true,"behaviours":["CoreProbe"]}]})")
       << "floats as the shortest text that reads back; no girl's controller: null lives and candies";
 
   // Without a girl the player is null.
   game.scene().allObjects()[0]->setTag("Untagged");
-  EXPECT_TRUE(app::endState(game.runtime)["player"].is_null());
+  EXPECT_TRUE(app::endState(game.runtime, {})["player"].is_null());
+}
+
+TEST_F(CliHeadless, TheObjectsOfTheEndStateSayWhereTheyAreAndWhetherTheyTakePart) {
+  eng::GameObject& box = game.make("Box", "Crate", {1.5f, -2, 0});
+  eng::GameObject& lid = game.make("Lid", "Untagged", {0, 1, 0});
+  lid.setParent(&box);
+  lid.setLocalPosition({0, 1, 0});
+  box.add<Probe>();
+  box.setActive(false);
+  const auto objects = app::endState(game.runtime, {})["objects"];
+  ASSERT_EQ(objects.size(), 3u) << "every object, in creation order";
+  EXPECT_EQ(objects[1].dump(), R"({"name":"Box","tag":"Crate","x":1.5,"y":-2.0,"active":false,"behaviours":["CoreProbe"]})");
+  EXPECT_EQ(objects[2]["name"], "Lid");
+  EXPECT_EQ(objects[2]["y"], -1.0) << "the world position, under its parent";
+  EXPECT_FALSE(objects[2]["active"]) << "on itself, but under a parent that is off";
+  EXPECT_EQ(objects[2]["behaviours"], nlohmann::ordered_json::array());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(CliOptions, EveryOptionSetsItsValue) {
   std::string error;
   ASSERT_TRUE(parse({"--scene", "6", "--headless", "--frames", "600", "--replay", "in.rec", "--record", "out.rec",
                      "--seed", "4294967295", "--store", "p.store", "--state", "s.json", "--screenshot", "s.png",
-                     "--data", "d", "--size", "640x480", "--check-data", "--help"},
+                     "--data", "d", "--size", "640x480", "--check-data", "--map", "/tmp/try.tmj", "--help"},
                     o, error))
       << error;
   EXPECT_EQ(o.scene, 6);
@@ -52,6 +52,7 @@ TEST(CliOptions, EveryOptionSetsItsValue) {
   EXPECT_EQ(o.width, 640);
   EXPECT_EQ(o.height, 480);
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.mapPath, "/tmp/try.tmj");
   EXPECT_TRUE(o.help);
 
   app::Options e;
@@ -90,6 +91,7 @@ TEST(CliOptions, MistakesGiveOneClearLine) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--store", ""}, "--store expects a file name"},
       {{"--data="}, "--data expects a folder"},
+      {{"--map", ""}, "--map expects a file name"},
   };
   for (const auto& c : cases) {
     app::Options o;
@@ -103,7 +105,7 @@ TEST(CliOptions, HelpDocumentsEveryOption) {
   const std::string help = app::helpText();
   for (const char* option : {"--scene N", "--headless", "--frames N", "--replay FILE", "--record FILE", "--seed N",
                              "--store PATH", "--state FILE", "--screenshot FILE", "--check-data", "--data DIR",
-                             "--size WxH", "--help"}) {
+                             "--size WxH", "--map PATH", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("until the game quits or the replay ends"), std::string::npos)
