@@ -20,6 +20,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/register_components.h"
 #include "engine/services/sdl_services.h"
+#include "engine/settings/apply_settings.h"
 #include "engine/store/store.h"
 #include "game/register_behaviours.h"
 
@@ -36,10 +37,27 @@ class LoggingServices : public eng::Services {
     log_.info(web ? "open web page (headless, not opened): " + url : "refused to open a non-web address: " + url);
     return web;
   }
+  // Headless runs stand for the desktop game: the settings offer fullscreen, which is logged.
+  bool canGoFullscreen() const override { return true; }
+  void setFullscreen(bool on) override {
+    if (on != fullscreen_) log_.info(on ? "fullscreen on (headless, no window)" : "fullscreen off (headless, no window)");
+    fullscreen_ = on;
+  }
 
  private:
   eng::Log& log_;
+  bool fullscreen_ = false;
 };
+
+// settings.json beside the progress store file; in memory when the store is (a replay
+// without --store), so replays and tests never touch the player's settings.
+std::string settingsPath(const Options& options, const std::optional<eng::Recording>& replay, eng::Log& log) {
+  std::string store = options.storePath;
+  if (store.empty() && !replay) store = defaultStorePath(log);
+  if (store.empty()) return {};
+  const auto slash = store.rfind('/');
+  return (slash == std::string::npos ? std::string() : store.substr(0, slash + 1)) + "settings.json";
+}
 
 // Loads the recording for --replay; empty when there is none.
 bool loadReplay(const Options& options, eng::Log& log, std::optional<eng::Recording>& out) {
@@ -143,6 +161,10 @@ int runGame(const Options& options) {
   if (!store) return 1;
   parts.buildRuntime(std::move(store), options.headless);
   eng::Runtime& runtime = *parts.runtime;
+  const std::string dataDir = options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir;
+  runtime.settings().open(settingsPath(options, replay, parts.log), &parts.log);
+  runtime.translations().setLocaleDir(dataDir + "/locale");
+  eng::applySettings(runtime, true);
   runtime.screen() = eng::Screen{options.width, options.height};
 
   const std::uint32_t seed = options.seed.value_or(replay ? replay->seed : 1u);

@@ -10,6 +10,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
+#include "engine/services/sdl_services.h"
 
 namespace app {
 
@@ -38,10 +39,25 @@ void updateScreen(SDL_Renderer* renderer, eng::Runtime& runtime) {
   if (SDL_GetRendererOutputSize(renderer, &w, &h) == 0 && w > 0 && h > 0) runtime.screen() = eng::Screen{w, h};
 }
 
-void toggleFullscreen(SDL_Window* window) {
+// F11 or Alt+Enter: the settings follow, so the next start keeps the choice.
+void toggleFullscreen(SDL_Window* window, eng::Runtime& runtime) {
   const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  runtime.settings().values().fullscreen = !full;
+  runtime.settings().save();
 }
+
+// The settings screen asks the services for fullscreen; they need the window for it.
+struct WindowAttachment {
+  eng::SdlServices* services;
+  WindowAttachment(eng::Runtime& runtime, SDL_Window* window)
+      : services(dynamic_cast<eng::SdlServices*>(&runtime.services())) {
+    if (services != nullptr) services->attachWindow(window);
+  }
+  ~WindowAttachment() {
+    if (services != nullptr) services->attachWindow(nullptr);
+  }
+};
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
@@ -74,6 +90,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
 
   int status = 0;
   {
+    const WindowAttachment attachment(runtime, window.get());
     eng::Renderer renderer(sdl.get(), &runtime.log());
     eng::SdlInputSource devices(window.get(), sdl.get());
     eng::InputSource& source = replay != nullptr ? *replay : devices;
@@ -93,7 +110,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) break;
       devices.pollEvents();  // also while replaying: closing the window still quits
       if (devices.quitRequested()) break;
-      if (devices.takeFullscreenToggle()) toggleFullscreen(window.get());
+      if (devices.takeFullscreenToggle()) toggleFullscreen(window.get(), runtime);
       updateScreen(sdl.get(), runtime);
 
       const Uint64 now = SDL_GetPerformanceCounter();

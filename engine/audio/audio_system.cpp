@@ -119,7 +119,7 @@ void AudioSystem::playOnce(const SoundRef& clip, float volume) {
     it = impl_->chunks.emplace(clip->path, chunk).first;
   }
   const int channel = Mix_PlayChannel(-1, it->second, 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * soundLevel_ * MIX_MAX_VOLUME));
 }
 
 void AudioSystem::playMusic(const SoundRef& clip, float volume) {
@@ -128,6 +128,7 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
     return;
   }
   played_.push_back(clip->path);
+  musicOwnVolume_ = clamp01(volume);
   if (!impl_->joined) return;
   auto it = impl_->music.find(clip->path);
   if (it == impl_->music.end()) {
@@ -139,8 +140,14 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
     }
     it = impl_->music.emplace(clip->path, mus).first;
   }
-  Mix_VolumeMusic(static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
   Mix_PlayMusic(it->second, -1);
+}
+
+void AudioSystem::setLevels(float music, float sound) {
+  musicLevel_ = clamp01(music);
+  soundLevel_ = clamp01(sound);
+  if (impl_->joined) Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
 }
 
 bool AudioSystem::musicPlaying() const { return impl_->joined && Mix_PlayingMusic() != 0; }

@@ -25,6 +25,13 @@ class AudioSystem {
   void playOnce(const SoundRef& clip, float volume = 1.0f);
   // Plays a looping music track (replacing the current one); null stops the music.
   void playMusic(const SoundRef& clip, float volume = 1.0f);
+  // The player's levels (0..1, 0 = muted), multiplied into every sound and the music; a
+  // change reaches the music that plays now at once, and later sounds.
+  void setLevels(float music, float sound);
+  float musicLevel() const { return musicLevel_; }
+  float soundLevel() const { return soundLevel_; }
+  // The volume the current music plays at (its own volume times the music level).
+  float musicVolume() const { return musicOwnVolume_ * musicLevel_; }
   // Whether the output is the silent dummy driver (asked for, or no device was found).
   bool silent() const;
   bool musicPlaying() const;
@@ -39,6 +46,9 @@ class AudioSystem {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<std::string> played_;
+  float musicLevel_ = 1.0f;
+  float soundLevel_ = 1.0f;
+  float musicOwnVolume_ = 1.0f;
 };
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/i18n/translations.h"
+#include "engine/settings/settings.h"
 
 namespace eng {
 
@@ -48,6 +50,10 @@ class Runtime {
   Log& log() { return log_; }
   ClassRegistry& registry() { return registry_; }
   Screen& screen() { return screen_; }
+  // The texts of the player's language, and the player's own settings (in memory until the
+  // app points them at their files).
+  Translations& translations() { return translations_; }
+  Settings& settings() { return settings_; }
 
   void setSceneProvider(SceneProvider provider) { provider_ = std::move(provider); }
   // Replaces the current scene with the one of `buildIndex` now (used at start-up).
@@ -83,6 +89,8 @@ class Runtime {
   ClassRegistry& registry_;
   Log& log_;
   Screen screen_;
+  Translations translations_;
+  Settings settings_;
   SceneProvider provider_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingScene_;

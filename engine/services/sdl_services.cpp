@@ -58,4 +58,39 @@ bool SdlServices::openUrl(const std::string& url) {
   return true;
 }
 
+std::vector<std::string> SdlServices::preferredLanguages() const {
+  std::vector<std::string> out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (locales == nullptr) return out;
+  for (const SDL_Locale* l = locales; l->language != nullptr; ++l) {
+    std::string code = l->language;
+    if (l->country != nullptr) code += std::string("_") + l->country;
+    out.push_back(std::move(code));
+  }
+  SDL_free(locales);
+  return out;
+}
+
+bool SdlServices::canGoFullscreen() const {
+#if defined(__ANDROID__)
+  return false;  // a phone game always fills the screen
+#else
+  return true;
+#endif
+}
+
+void SdlServices::setFullscreen(bool on) {
+  wantFullscreen_ = on ? 1 : 0;
+  if (window_ == nullptr) return;
+  auto* window = static_cast<SDL_Window*>(window_);
+  if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0 && log_ != nullptr) {
+    log_->error(std::string("could not change fullscreen: ") + SDL_GetError());
+  }
+}
+
+void SdlServices::attachWindow(void* sdlWindow) {
+  window_ = sdlWindow;
+  if (window_ != nullptr && wantFullscreen_ >= 0) setFullscreen(wantFullscreen_ == 1);
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 #include "game/menus/menu_focus.h"
+#include "game/menus/menu_label.h"
 #include "game/menus/final.h"
 #include "game/menus/game_over_button.h"
 #include "game/menus/gerador_telas.h"
@@ -20,6 +21,7 @@ namespace game {
 
 void registerMenuBehaviours(eng::ClassRegistry& registry) {
   registry.add<MenuFocus>();
+  registry.add<MenuLabel>();
   // The level maps, puzzle screens, loading screens, story, fades and game over.
   registry.add<SelectDreamLevel>();
   registry.add<LevelSelect>();

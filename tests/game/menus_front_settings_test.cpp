@@ -1,0 +1,148 @@
+// The player's settings file: defaults, saving and reading back, damaged files set aside,
+// single bad values, and the volumes and fullscreen that follow the settings.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/audio_system.h"
+#include "engine/services/sdl_services.h"
+#include "engine/settings/apply_settings.h"
+#include "engine/settings/settings.h"
+#include "tests/support/test_game.h"
+
+namespace test {
+namespace {
+
+using eng::Settings;
+using eng::SettingsValues;
+
+std::string tempFolder(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / ("dreamhop-settings-" + name + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct QuietLog {
+  eng::Log log;
+  QuietLog() {
+    log.setQuiet(true);
+    log.setCapture(true);
+  }
+};
+
+TEST(Settings, AFirstStartHasTheDefaultsAndASaveReadsBackAsWritten) {
+  const std::string dir = tempFolder("roundtrip");
+  QuietLog q;
+  Settings s;
+  s.open(dir + "/settings.json", &q.log);
+  EXPECT_EQ(s.values(), SettingsValues{});
+  EXPECT_EQ(s.values().privacyPolicyUrl, SettingsValues::kDefaultPrivacyPolicyUrl);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/settings.json"));
+
+  s.values().musicVolume = 0.25f;
+  s.values().soundMuted = true;
+  s.values().fullscreen = true;
+  s.values().language = "pt";
+  s.values().privacyPolicyUrl = "https://example.org/p?x=1";
+  ASSERT_TRUE(s.save());
+  EXPECT_FALSE(std::filesystem::exists(dir + "/settings.json.tmp"));
+  Settings again;
+  again.open(dir + "/settings.json", &q.log);
+  EXPECT_EQ(again.values(), s.values());
+  EXPECT_TRUE(q.log.captured().empty());
+}
+
+TEST(Settings, ADamagedFileIsSetAsideAndTheDefaultsUsed) {
+  for (const char* text : {"{\"musicVolume\": 0.5", "[1, 2]", "{\"format\": \"dreamhop-settings 9\"}", ""}) {
+    const std::string dir = tempFolder("damaged");
+    std::ofstream(dir + "/settings.json") << text;
+    QuietLog q;
+    Settings s;
+    s.open(dir + "/settings.json", &q.log);
+    EXPECT_EQ(s.values(), SettingsValues{}) << text;
+    ASSERT_TRUE(s.movedAside().has_value()) << text;
+    EXPECT_EQ(readAll(*s.movedAside()), text);
+    EXPECT_FALSE(std::filesystem::exists(dir + "/settings.json"));
+    ASSERT_EQ(q.log.captured().size(), 1u);
+    EXPECT_NE(q.log.captured()[0].find("moved it to " + *s.movedAside()), std::string::npos);
+  }
+}
+
+TEST(Settings, ABadValueFallsBackAloneAndTheOthersAreKept) {
+  const std::string dir = tempFolder("values");
+  std::ofstream(dir + "/settings.json") << R"json({"format": "dreamhop-settings 1", "musicVolume": 3,
+    "soundVolume": 0.5, "musicMuted": "yes", "language": "../../etc", "fullscreen": true,
+    "privacyPolicyUrl": "javascript:alert(1)", "newerKey": 1})json";
+  QuietLog q;
+  Settings s;
+  s.open(dir + "/settings.json", &q.log);
+  SettingsValues want;
+  want.soundVolume = 0.5f;
+  want.fullscreen = true;
+  EXPECT_EQ(s.values(), want);
+  EXPECT_FALSE(s.movedAside().has_value());
+  ASSERT_EQ(q.log.captured().size(), 1u);
+  for (const char* key : {"musicVolume", "musicMuted", "language", "privacyPolicyUrl"})
+    EXPECT_NE(q.log.captured()[0].find(key), std::string::npos) << key;
+}
+
+TEST(Settings, AFailedSaveKeepsTheOldFile) {
+  const std::string dir = tempFolder("readonly");
+  QuietLog q;
+  Settings s;
+  s.open(dir + "/settings.json", &q.log);
+  s.values().musicVolume = 0.1f;
+  ASSERT_TRUE(s.save());
+  const std::string before = readAll(dir + "/settings.json");
+  std::filesystem::create_directory(dir + "/settings.json.tmp");  // the temporary file cannot be made
+  s.values().musicVolume = 0.9f;
+  EXPECT_FALSE(s.save());
+  EXPECT_EQ(readAll(dir + "/settings.json"), before);
+  EXPECT_EQ(q.log.captured().size(), 1u);
+}
+
+TEST(Settings, TheVolumesFollowTheSettingsMuteIncluded) {
+  TestGame game;
+  SettingsValues& v = game.runtime.settings().values();
+  const struct {
+    float music, sound;
+    bool musicMuted, soundMuted;
+    float musicLevel, soundLevel;
+  } cases[] = {{0.8f, 1.0f, false, false, 0.8f, 1.0f}, {0.3f, 0.6f, true, false, 0.0f, 0.6f}, {0.3f, 0.6f, false, true, 0.3f, 0.0f}};
+  for (const auto& c : cases) {
+    v.musicVolume = c.music;
+    v.soundVolume = c.sound;
+    v.musicMuted = c.musicMuted;
+    v.soundMuted = c.soundMuted;
+    eng::applySettings(game.runtime, false);
+    EXPECT_FLOAT_EQ(game.audio.musicLevel(), c.musicLevel);
+    EXPECT_FLOAT_EQ(game.audio.soundLevel(), c.soundLevel);
+  }
+}
+
+TEST(Settings, TheSystemsLanguagesComeFirstToLast) {
+  const char* saved = std::getenv("LANGUAGE");
+  const std::string keep = saved != nullptr ? saved : "";
+  ::setenv("LANGUAGE", "pt_BR:en", 1);
+  const std::vector<std::string> languages = eng::SdlServices().preferredLanguages();
+  if (saved != nullptr) ::setenv("LANGUAGE", keep.c_str(), 1);
+  else ::unsetenv("LANGUAGE");
+  ASSERT_GE(languages.size(), 2u);
+  EXPECT_EQ(languages[0], "pt_BR");
+  EXPECT_EQ(languages[1], "en");
+}
+
+}  // namespace
+}  // namespace test
