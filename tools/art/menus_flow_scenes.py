@@ -13,7 +13,7 @@ DATA = os.path.normpath(os.path.join(HERE, '..', '..', 'data'))
 MAP_H = 20  # tiles; world y = MAP_H - tiled y / 100
 PLUM = '#ff4a3b5c'
 WHITE = '#ffffffff'
-WORLD_NAMES = {1: 'World 1: Meadow Dreams', 2: 'World 2: Candy Dreams', 3: 'World 3: Sea Dreams', 4: 'World 4: Night Dreams'}
+WORLD_NAMES = {w: 'World %d' % w for w in (1, 2, 3, 4)}
 SKIES = {1: '#bcd6f7', 2: '#ffd9ec', 3: '#aee3f2', 4: '#4b3f7a'}
 DOOR_SPOTS = [(-4.8, 1.3), (-1.6, 1.3), (1.6, 1.3), (4.8, 1.3), (4.8, -2.3), (1.6, -2.3), (-1.6, -2.3), (-4.8, -2.3)]
 DOOR_KINDS = ['locked', 'open', 'doll', 'piece', 'both']
@@ -75,10 +75,13 @@ class Map:
             box = size or svg_size('sprites/' + rel)
         return self.add(name, cls, at, box, p)
 
-    def text(self, name, text, anchor='top', offset=(0, 0.04), size=0.07, color=PLUM, order=50):
-        return self.add(name, 'flow_text', (0, 0), None, {
-            'GuiText.text': text, 'GuiText.anchor': anchor, 'GuiText.offset': '%s, %s' % offset,
-            'GuiText.fontSize': size, 'GuiText.color': ('color', color), 'GuiText.sortingOrder': order})
+    def text(self, name, text, anchor='top', offset=(0, 0.04), size=0.07, color=PLUM, order=50, literal=False):
+        # Texts are msgids: MenuLabel shows them in the player's language. Counts that the
+        # game writes itself are plain GUI texts.
+        first = {'GuiText.text': text} if literal else {'msgid': text}
+        return self.add(name, 'flow_count' if literal else 'flow_text', (0, 0), None, dict(first, **{
+            'GuiText.anchor': anchor, 'GuiText.offset': '%s, %s' % offset,
+            'GuiText.fontSize': size, 'GuiText.color': ('color', color), 'GuiText.sortingOrder': order}))
 
     def icon(self, name, rel, anchor, offset, size):
         return self.add(name, 'flow_icon', (0, 0), None, {
@@ -111,7 +114,9 @@ def templates():
         'flow_camera': {'name': 'Main Camera', 'tag': 'MainCamera', 'components': {'Camera': {'orthographicSize': 5}}},
         'flow_fade': {'name': 'ScreenFade', 'components': {
             'SpriteRenderer': {'sprite': 'sprites/flow/fade.svg', 'sortingOrder': 200}, 'ScreenFade': {}}},
-        'flow_text': {'name': 'Text', 'components': {'GuiText': {'anchor': 'top', 'color': '#4a3b5cff', 'fontSize': 0.07, 'sortingOrder': 50}}},
+        'flow_text': {'name': 'Text', 'components': {'GuiText': {'anchor': 'top', 'color': '#4a3b5cff', 'fontSize': 0.07, 'sortingOrder': 50},
+                                                     'MenuLabel': {'follow': False}}},
+        'flow_count': {'name': 'Count', 'components': {'GuiText': {'anchor': 'top', 'color': '#4a3b5cff', 'fontSize': 0.07, 'sortingOrder': 50}}},
         'flow_icon': {'name': 'Icon', 'components': {'GuiTexture': {'size': [0.08, 0.08], 'sortingOrder': 50}}},
     }
     pages = {
@@ -151,8 +156,8 @@ def level_map(w):
         m.sprite('Door %d-%d' % (w, i + 1), 'flow/door_locked.svg', (x, y), 5, 'LevelSelect',
                  {'DW': obj(sel), 'dwLevel': 10 * w + i + 1}, collider='trigger')
         m.sprite('Number %d' % (i + 1), 'flow/num_%d.svg' % (i + 1), (x, y + 1.4), 6)
-    assert m.text('Dolls', '0/8', 'bottom', (-0.07, 0.035), 0.065) == dolls_text
-    assert m.text('Pieces', '0/8', 'bottom', (0.15, 0.035), 0.065) == pieces_text
+    assert m.text('Dolls', '0/8', 'bottom', (-0.07, 0.035), 0.065, literal=True) == dolls_text
+    assert m.text('Pieces', '0/8', 'bottom', (0.15, 0.035), 0.065, literal=True) == pieces_text
     m.icon('Doll icon', 'hud/doll_taken.svg', 'bottom', (-0.17, 0.025), (0.075, 0.09))
     m.icon('Piece icon', 'hud/puzzle_taken.svg', 'bottom', (0.05, 0.03), (0.08, 0.08))
     m.text('Title', WORLD_NAMES[w], 'top', (0, 0.03), 0.075, WHITE if w == 4 else PLUM)
@@ -178,7 +183,7 @@ def puzzle_screen(w):
     for i, xy in enumerate(board_slots(board_at)):
         ids.append(m.sprite('Piece %d' % (i + 1), 'flow/piece_w%d_%d.svg' % (w, i + 1), xy, 3))
     assert ids[0] == first
-    count = m.text('Count', '0/8', 'bottom', (0.04, 0.05), 0.07)
+    count = m.text('Count', '0/8', 'bottom', (0.04, 0.05), 0.07, literal=True)
     m.icon('Piece icon', 'hud/puzzle_taken.svg', 'bottom', (-0.07, 0.045), (0.08, 0.08))
     props = {'world': w, 'countText': obj(count)}
     props.update({'pieces[%d]' % i: obj(p) for i, p in enumerate(ids)})
@@ -199,7 +204,7 @@ def bonus_screen(w):
     # World 3's table differs: after its first level this screen goes on to level 3-2.
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w != 3})
     color = WHITE if w == 4 else PLUM
-    m.text('Title', 'The dream of world %d is whole!' % w, 'top', (0, 0.04), 0.08, color)
+    m.text('Title', "This world's dream is whole!", 'top', (0, 0.04), 0.08, color)
     m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.05), 0.06, color)
     m.fade()
     m.save('flow_bonus_world%d.tmj' % w)
