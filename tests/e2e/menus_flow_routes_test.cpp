@@ -30,6 +30,19 @@ int markFrame(const std::string& replay, const std::string& name) {
   return 0;
 }
 
+std::vector<int> visited(const Json& state) { return state.value("visited", std::vector<int>{}); }
+
+// The scenes an ending's route went through: the map, the ending, the credits, and the main
+// menu when its scene exists (else the menu is the scene the run ended asking for).
+void expectEndingRoute(const Json& end, int ending) {
+  std::vector<int> seen = visited(end);
+  const std::vector<int> route{31, ending, 50};
+  ASSERT_GE(seen.size(), route.size());
+  EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 3), route);
+  if (seen.size() > 3) EXPECT_EQ(std::vector<int>(seen.begin() + 3, seen.end()), std::vector<int>{1});
+  EXPECT_EQ(end["scene"], 1) << "the credits end in the main menu";
+}
+
 // Plays a replay headless (up to `frames` frame steps when given) and returns the end state.
 Json play(const std::string& replay, int frames = 0) {
   e2e::TempDir dir;
@@ -59,6 +72,7 @@ TEST(E2eMenusFlow, WinningTheLastPieceOfWorldOneShowsThePuzzleScreenThenTheMap) 
   const std::string replay = "1-2-puzzle-complete.replay";
   EXPECT_EQ(scenesAtMarks(replay, {"exit", "board", "map"}), (std::vector<int>{6, 53, 3}));
   const Json end = play(replay);
+  EXPECT_EQ(visited(end), (std::vector<int>{6, 53, 3}));
   EXPECT_EQ(end["scene"], 3);
   const Json& store = end["store"];
   EXPECT_EQ(store["level1-2"], 4) << "won with the doll and the piece";
@@ -73,7 +87,7 @@ TEST(E2eMenusFlow, AllThirtyTwoDollsEndInTheSpecialEndingThenTheCreditsThenTheMe
   const std::string replay = "ending-special.replay";
   EXPECT_EQ(scenesAtMarks(replay, {"ending", "hug", "credits", "thanks"}), (std::vector<int>{51, 51, 50, 50}));
   const Json end = play(replay);
-  EXPECT_EQ(end["scene"], 1) << "the credits end in the main menu";
+  expectEndingRoute(end, 51);
   EXPECT_FALSE(end["store"].contains("Final")) << "the ending is taken once";
   EXPECT_EQ(end["store"]["bonecasWorld4"], 8);
 }
@@ -82,7 +96,7 @@ TEST(E2eMenusFlow, FewerDollsEndInTheOrdinaryEndingThenTheCreditsThenTheMenu) {
   const std::string replay = "ending-normal.replay";
   EXPECT_EQ(scenesAtMarks(replay, {"ending", "hug", "credits", "thanks"}), (std::vector<int>{49, 49, 50, 50}));
   const Json end = play(replay);
-  EXPECT_EQ(end["scene"], 1);
+  expectEndingRoute(end, 49);
   EXPECT_FALSE(end["store"].contains("Final"));
   EXPECT_EQ(end["store"]["bonecasWorld3"], 7);
 }
