@@ -21,6 +21,7 @@ void Final::describe(eng::ClassBuilder<Final>& c) {
 
 void Final::update() {
   intervalCount += time().deltaTime();
+  const int shown = next;
   if (intervalCount >= kBed) {
     placePicture(*this, dupla, "dupla", kParked);
     placePicture(*this, fundoCinza, "fundoCinza", kParked);
@@ -33,7 +34,12 @@ void Final::update() {
     placePicture(*this, abraco, "abraco", {0.5f, -0.98f});
     next = 2;
   }
+  if (next != shown) TurnPage();
   if (intervalCount >= kCredits) CheckBonus();
+}
+
+void Final::TurnPage() {
+  if (auto* sound = object().get<eng::AudioSource>()) sound->play();
 }
 
 void Final::CheckBonus() { runtime().loadScene(scene::Credits); }

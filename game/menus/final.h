@@ -18,6 +18,10 @@ class Final : public eng::Component {
   float intervalCount = 0;
   int next = 0;  // the last step shown, 0 to 2
   eng::ObjectRef dupla, cama, abraco, fundoCinza, fundoRosa;
+
+ private:
+  // A new picture: the story's page sound, when it has one.
+  void TurnPage();
 };
 
 }  // namespace game

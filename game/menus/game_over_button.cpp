@@ -14,6 +14,7 @@ void GameOverButton::onPress() {
         " is neither the main menu nor the world selection; press ignored");
     return;
   }
+  if (auto* sound = object().get<eng::AudioSource>()) sound->play();
   runtime().loadScene(toScene);
 }
 

@@ -31,6 +31,7 @@ void Intro::Hide(eng::ObjectRef& picture, const char* name) { placePicture(*this
 
 void Intro::update() {
   intervalCount += time().deltaTime();
+  const int shown = next;
   // Every step that is due is applied again each frame: they only place pictures.
   if (intervalCount >= kFatherSleeps) {
     Hide(papaiAcordado, "papaiAcordado");
@@ -62,7 +63,12 @@ void Intro::update() {
     placePicture(*this, zuviaSonho, "zuviaSonho", {-2.9f, 4.0f});
     next = 4;
   }
+  if (next != shown) TurnPage();
   if (intervalCount >= kLevel) CheckBonus();
+}
+
+void Intro::TurnPage() {
+  if (auto* sound = object().get<eng::AudioSource>()) sound->play();
 }
 
 void Intro::CheckBonus() { runtime().loadScene(scene::FirstLevelWorld1); }

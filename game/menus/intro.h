@@ -22,6 +22,8 @@ class Intro : public eng::Component {
   eng::ObjectRef livro, boneca1, boneca2;
 
  private:
+  // A new picture: the story's page sound, when it has one.
+  void TurnPage();
   void Hide(eng::ObjectRef& picture, const char* name);
 };
 

@@ -99,10 +99,12 @@ bool SelectDreamLevel::CheckEnding() {
 void SelectDreamLevel::SelectLevel(int code) {
   if (clicked) return;
   if (code == kMenuEntry) {
+    PlaySound();
     runtime().loadScene(scene::MainMenu);
     return;
   }
   if (code == kWorldsEntry) {
+    PlaySound();
     runtime().loadScene(scene::WorldSelection);
     return;
   }
@@ -113,6 +115,12 @@ void SelectDreamLevel::SelectLevel(int code) {
   door = level->level;
   clicked = true;
   store().setInt(std::string(key::CurrentLevel), code);
+  PlaySound();
+}
+
+void SelectDreamLevel::PlaySound() {
+  // The map's own sound, when it has one: a locked door stays silent.
+  if (auto* sound = object().get<eng::AudioSource>()) sound->play();
 }
 
 void SelectDreamLevel::update() {

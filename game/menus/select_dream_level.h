@@ -42,6 +42,7 @@ class SelectDreamLevel : public eng::Component {
   void ShowDoors();
   void ShowCounts();
   bool CheckEnding();
+  void PlaySound();
 };
 
 // The door picture for a stored level value: 0 locked, 1 open, 2 doll, 3 piece, 4 both (any

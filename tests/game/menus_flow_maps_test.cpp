@@ -12,6 +12,7 @@
 #include "game/menus/puzzle_pieces.h"
 #include "game/menus/puzzle_screen.h"
 #include "game/menus/select_dream_level.h"
+#include "tests/game/behaviour_test_helpers.h"
 #include "tests/game/menus_flow_fixture.h"
 
 namespace {
@@ -275,6 +276,23 @@ TEST(MenusFlowPuzzle, TheBoardShowsThePiecesWonSoFar) {
   const bool shown[8] = {true, true, false, false, false, true, true, true};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(pieces[static_cast<std::size_t>(i)]->visible, shown[i]) << "piece " << i + 1;
   EXPECT_EQ(text.text, "5/8");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MenusFlowMap, OnlyAnAcceptedChoiceSoundsTheDoor) {
+  FlowGame game;
+  game.setLevels(1, {1, 0, 0, 0, 0, 0, 0, 0});
+  Map m = placeMap(game, 1);
+  test::addSound(m.map->object(), "flow_door.wav");
+  game.step();
+  m.map->SelectLevel(12);  // locked
+  EXPECT_EQ(test::timesPlayed(game, "flow_door.wav"), 0);
+  m.map->SelectLevel(11);
+  m.map->SelectLevel(11);  // during the zoom
+  EXPECT_EQ(test::timesPlayed(game, "flow_door.wav"), 1);
 }
 
 }  // namespace

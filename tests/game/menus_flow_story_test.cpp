@@ -25,7 +25,9 @@ bool near(eng::Vec2 a, eng::Vec2 b) { return std::abs(a.x - b.x) < 1e-4f && std:
 TEST(MenusFlowStory, TheOpeningStoryPlacesItsPicturesOnTimeAndEndsInTheFirstLevel) {
   FlowGame game;
   game.setLevels(1, {3, 3, 3, 3, 3, 3, 3, 3});  // a complete puzzle does not change the end
-  auto& intro = game.make("Intro").add<game::Intro>();
+  eng::GameObject& story = game.make("Intro");
+  test::addSound(story, "flow_page.wav");
+  auto& intro = story.add<game::Intro>();
   eng::ObjectRef* fields[] = {&intro.papaiLendo,   &intro.papaiAcordado, &intro.papaiShock, &intro.papaiLevado,
                               &intro.papaiDormindo, &intro.zuviaDeitada, &intro.zuviaOlhos, &intro.zuviaSorriso,
                               &intro.zuviaEspanto, &intro.zuviaSonho,   &intro.livro,      &intro.boneca1,
@@ -62,6 +64,7 @@ TEST(MenusFlowStory, TheOpeningStoryPlacesItsPicturesOnTimeAndEndsInTheFirstLeve
   const int frames = game.stepUntilSceneChanges(200);
   EXPECT_EQ(game.sceneIndex(), 41);
   EXPECT_NEAR(601 + frames, 720, 1);
+  EXPECT_EQ(test::timesPlayed(game, "flow_page.wav"), 4) << "one page sound for each new picture";
 }
 
 TEST(MenusFlowStory, TheEndingShowsThePairTheBedAndTheHugThenTheCredits) {

@@ -146,7 +146,8 @@ def level_map(w):
     doors = [sel + 1 + 2 * i for i in range(8)]
     dolls_text = sel + 17
     pieces_text = sel + 18
-    props = {'world': w, 'cam': obj(cam), 'back': obj(back), 'bonecaText': obj(dolls_text), 'puzzleText': obj(pieces_text)}
+    props = {'world': w, 'cam': obj(cam), 'back': obj(back), 'bonecaText': obj(dolls_text), 'puzzleText': obj(pieces_text),
+             'AudioSource.clip': 'sounds/flow_door.wav'}
     for i, d in enumerate(doors):
         props['doors[%d]' % i] = obj(d)
     for i, k in enumerate(DOOR_KINDS):
@@ -189,7 +190,8 @@ def puzzle_screen(w):
     props.update({'pieces[%d]' % i: obj(p) for i, p in enumerate(ids)})
     m.add('Board pieces', 'PuzzlePieces', (0, 0), None, props)
     # After world 3's first level its finished puzzle opens scene 23 first (see flow_bonus).
-    m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w == 3})
+    m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w == 3,
+                                                        'AudioSource.clip': 'sounds/flow_puzzle_done.wav', 'AudioSource.playOnAwake': True})
     m.text('Title', 'Puzzle complete!', 'top', (0, 0.04), 0.09, WHITE if w == 4 else PLUM)
     m.fade()
     m.save('flow_puzzle_world%d.tmj' % w)
@@ -273,7 +275,7 @@ def intro():
     p['livro'] = m.sprite('livro', 'flow/story_book.svg', PARK_INTRO, 7)
     p['boneca1'] = m.sprite('boneca1', 'items/doll_idle_0.svg', (0.55, -0.45), 5)
     p['boneca2'] = m.sprite('boneca2', 'items/doll_idle_0.svg', (1.0, -0.45), 5)
-    m.add('Intro', 'Intro', (0, 0), None, {k: obj(v) for k, v in p.items()})
+    m.add('Intro', 'Intro', (0, 0), None, dict({k: obj(v) for k, v in p.items()}, **{'AudioSource.clip': 'sounds/flow_page.wav'}))
     m.fade(cam_at)
     m.save('flow_intro.tmj')
 
@@ -287,7 +289,7 @@ def ending(special):
     p['dupla'] = m.sprite('dupla', 'flow/ending_pair.svg', (0, -0.6), 2)
     p['cama'] = m.sprite('cama', 'flow/ending_bed.svg', PARK_FINAL, 2)
     p['abraco'] = m.sprite('abraco', 'flow/ending_hug.svg', PARK_FINAL, 2)
-    m.add('Final', 'Final', (0, 0), None, {k: obj(v) for k, v in p.items()})
+    m.add('Final', 'Final', (0, 0), None, dict({k: obj(v) for k, v in p.items()}, **{'AudioSource.clip': 'sounds/flow_page.wav'}))
     if special:
         spots = [(-6 + 1.5 * i, 4.2) for i in range(9)] + [(-6 + 1.5 * i, -4.3) for i in range(9)]
         spots += [(-6.2, 3.0 - 1.0 * i) for i in range(7)] + [(6.2, 3.0 - 1.0 * i) for i in range(7)]
@@ -321,9 +323,9 @@ def game_over():
     m = Map('#3b3266')
     m.camera(background='#3b3266')
     m.sprite('Sky', 'flow/night_sky.svg', (0, 0), -10)
-    m.sprite('Girl', 'flow/gameover_girl.svg', (0, 0.6), 2)
-    worlds = m.sprite('Worlds', 'flow/button_worlds.svg', (-1.6, -3.1), 20, 'GameOverButton', {'toScene': 2}, collider='circle-trigger')
-    m.sprite('Back', 'flow/button_home.svg', (1.6, -3.1), 20, 'GameOverButton', {'toScene': 1}, collider='circle-trigger')
+    m.sprite('Girl', 'flow/gameover_girl.svg', (0, 0.6), 2, props={'AudioSource.clip': 'sounds/flow_game_over.wav', 'AudioSource.playOnAwake': True})
+    worlds = m.sprite('Worlds', 'flow/button_worlds.svg', (-1.6, -3.1), 20, 'GameOverButton', {'toScene': 2, 'AudioSource.clip': 'sounds/flow_button.wav'}, collider='circle-trigger')
+    m.sprite('Back', 'flow/button_home.svg', (1.6, -3.1), 20, 'GameOverButton', {'toScene': 1, 'AudioSource.clip': 'sounds/flow_button.wav'}, collider='circle-trigger')
     m.text('Title', 'Game over', 'top', (0, 0.05), 0.11, WHITE)
     m.text('Worlds label', 'Worlds', 'center', (-0.16, 0.41), 0.05, WHITE)
     m.text('Menu label', 'Menu', 'center', (0.16, 0.41), 0.05, WHITE)
