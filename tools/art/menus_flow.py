@@ -57,7 +57,7 @@ def hills(s, W, H, base, c, far, seed):
     return '\n'.join(out)
 
 
-def world_background(w):
+def world_background(w, with_path=True):
     c = WORLDS[w]
     W, H = 2400, 1400
     s = SVG(W, H)
@@ -92,6 +92,9 @@ def world_background(w):
             s.add(rect(x - 60, 900, 120, 220, '#5b4c94', 6, OL, 4))
             s.add(poly([(x - 75, 905), (x, 800), (x + 75, 905)], '#8f7fd0', OL, 4))
             s.add(rect(x - 18, 960, 36, 50, '#ffe27a', 18, OL, 3))
+    if not with_path:
+        save(s, 'scene_world%d.svg' % w)
+        return
     # dotted path through the eight doors (map centre = image centre, 100 units per world unit)
     pts = [(W / 2 + x * 100, H / 2 - (y - 0.7) * 100) for x, y in DOOR_SPOTS]
     d = 'M%s %s' % (f(pts[0][0] - 250), f(pts[0][1]))
@@ -269,6 +272,12 @@ def bonus_door():
         x, y = 150 + 140 * math.cos(math.radians(a)), 200 + 170 * math.sin(math.radians(a))
         s.add(poly(star_pts(x, y, 14, 4, 4), '#fff6a8', OL, 2.5))
     save(s, 'door_bonus.svg')
+
+
+def banner():
+    s = SVG(1400, 130)
+    s.add(rect(6, 6, 1388, 118, '#ffffff', 59, OL, 5, 0.85))
+    save(s, 'banner.svg')
 
 
 def night_sky():
@@ -594,6 +603,7 @@ def flow_screens():
 def build():
     for w in WORLDS:
         world_background(w)
+        world_background(w, False)
         puzzle_board(w)
         for i in range(8):
             piece(w, i)
@@ -607,6 +617,7 @@ def build():
     round_button('button_retry.svg', icon_retry)
     bonus_door()
     night_sky()
+    banner()
     fade_panel()
     bar()
     story()

@@ -176,7 +176,7 @@ def board_slots(at):
 def puzzle_screen(w):
     m = Map(SKIES[w])
     m.camera(background=SKIES[w])
-    m.sprite('Back picture', 'flow/map_world%d.svg' % w, (0, 0), -10)
+    m.sprite('Back picture', 'flow/scene_world%d.svg' % w, (0, 0), -10)
     board_at = (0, 0.2)
     m.sprite('Board', 'flow/puzzle_board_w%d.svg' % w, board_at, 2)
     first = m.next
@@ -200,14 +200,15 @@ def puzzle_screen(w):
 def bonus_screen(w):
     m = Map(SKIES[w])
     m.camera(background=SKIES[w])
-    m.sprite('Back picture', 'flow/map_world%d.svg' % w, (0, 0), -10)
+    m.sprite('Back picture', 'flow/scene_world%d.svg' % w, (0, 0), -10)
+    m.sprite('Banner', 'flow/banner.svg', (0, -4.3), 20)
     m.sprite('Bonus door', 'flow/door_bonus.svg', (1.8, -0.6), 2)
     m.sprite('Girl', 'girl/win_0.svg', (-1.8, -1.6), 3, size=(1.44, 2.4))
     # World 3's table differs: after its first level this screen goes on to level 3-2.
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w != 3})
     color = WHITE if w == 4 else PLUM
     m.text('Title', "This world's dream is whole!", 'top', (0, 0.04), 0.08, color)
-    m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.05), 0.06, color)
+    m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.045), 0.06)
     m.fade()
     m.save('flow_bonus_world%d.tmj' % w)
 
