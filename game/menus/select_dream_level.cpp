@@ -1,6 +1,6 @@
 #include "game/menus/select_dream_level.h"
 
-#include <array>
+#include <algorithm>
 
 #include "engine/render/camera.h"
 #include "game/common/level_code.h"
@@ -15,6 +15,9 @@ namespace {
 // six world units over the second at 60 frame steps per second.
 constexpr float kZoomStep = 0.1f;
 constexpr float kZoomSeconds = 1.0f;
+// The zoom stops closing in here: a camera that starts below six units tall would otherwise
+// turn through zero to a negative size and draw the map upside down in its last frames.
+constexpr float kMinZoomSize = 0.5f;
 // The camera sits in front of the map while it zooms.
 constexpr float kCameraDepth = -10.0f;
 // All 32 dolls choose the special ending.
@@ -138,7 +141,9 @@ void SelectDreamLevel::update() {
   }
   if (intervalCount < kZoomSeconds) {
     if (camera != nullptr) {
-      if (auto* lens = camera->get<eng::Camera>()) lens->orthographicSize -= kZoomStep;
+      if (auto* lens = camera->get<eng::Camera>()) {
+        lens->orthographicSize = std::max(kMinZoomSize, lens->orthographicSize - kZoomStep);
+      }
     }
   } else {
     runtime().loadScene(scene::Loading);

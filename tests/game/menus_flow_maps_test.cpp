@@ -296,3 +296,26 @@ TEST(MenusFlowMap, OnlyAnAcceptedChoiceSoundsTheDoor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MenusFlowMap, TheZoomNeverTurnsTheCameraThroughZero) {
+  for (float startSize : {5.0f, 8.0f}) {
+    FlowGame game;
+    game.setLevels(1, {1, 0, 0, 0, 0, 0, 0, 0});
+    Map m = placeMap(game, 1);
+    m.camera->get<eng::Camera>()->orthographicSize = startSize;
+    game.step();
+    m.map->SelectLevel(11);
+    float smallest = startSize;
+    while (game.sceneIndex() == FlowGame::kStartScene && game.runtime.time().time() < 3) {
+      smallest = std::min(smallest, m.camera->get<eng::Camera>()->orthographicSize);
+      game.step();
+    }
+    EXPECT_EQ(game.sceneIndex(), 57);
+    // Six units over the second from a tall camera; a short one stops at half a unit.
+    EXPECT_NEAR(smallest, std::max(0.5f, startSize - 6.0f), 0.11f) << startSize;
+  }
+}
+
+}  // namespace
