@@ -162,8 +162,9 @@ def level_map(w):
     m.icon('Doll icon', 'hud/doll_taken.svg', 'bottom', (-0.17, 0.025), (0.075, 0.09))
     m.icon('Piece icon', 'hud/puzzle_taken.svg', 'bottom', (0.05, 0.03), (0.08, 0.08))
     m.text('Title', WORLD_NAMES[w], 'top', (0, 0.03), 0.075, WHITE if w == 4 else PLUM)
-    m.sprite('Back', 'flow/button_back.svg', (-5.9, 4.1), 20, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 1}, collider='circle-trigger')
-    m.sprite('Home', 'flow/button_home.svg', (5.9, 4.1), 20, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 0}, collider='circle-trigger')
+    # The buttons share the doors' sorting order: the menu focus moves among one layer.
+    m.sprite('Back', 'flow/button_back.svg', (-5.9, 4.1), 5, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 1}, collider='circle-trigger')
+    m.sprite('Home', 'flow/button_home.svg', (5.9, 4.1), 5, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 0}, collider='circle-trigger')
     m.focus(doors[0])
     m.fade()
     m.save('flow_map_world%d.tmj' % w)
