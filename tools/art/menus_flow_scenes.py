@@ -208,8 +208,8 @@ def bonus_screen(w):
     # World 3's table differs: after its first level this screen goes on to level 3-2.
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w != 3})
     color = WHITE if w == 4 else PLUM
-    m.text('Title', "This world's dream is whole!", 'top', (0, 0.04), 0.08, color)
-    m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.045), 0.06)
+    m.text('Title', "This world's dream is whole!", 'top', (0, 0.04), 0.065, color)
+    m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.05), 0.05)
     m.fade()
     m.save('flow_bonus_world%d.tmj' % w)
 
@@ -229,7 +229,7 @@ def loading():
     m.sprite('Girl asleep', 'flow/loading_bed.svg', (0, 0.4), 2)
     m.sprite('Bar back', 'flow/bar_back.svg', (0, -3.0), 5)
     fill = m.sprite('Bar fill', 'flow/bar_fill.svg', (0, -3.0), 6, size=(8, 0.44))
-    hints = [m.text('Hint %d' % i, h, 'bottom', (0, 0.07), 0.055, WHITE) for i, h in enumerate(HINTS)]
+    hints = [m.text('Hint %d' % i, h, 'bottom', (0, 0.075), 0.042, WHITE) for i, h in enumerate(HINTS)]
     props = {'bar': obj(fill)}
     props.update({'hintTexts[%d]' % i: obj(h) for i, h in enumerate(hints)})
     m.add('Loading', 'Loading', (0, 0), None, props)
@@ -297,9 +297,10 @@ def ending(special):
         spots += [(-6.2, 3.0 - 1.0 * i) for i in range(7)] + [(6.2, 3.0 - 1.0 * i) for i in range(7)]
         for i, xy in enumerate(spots):
             m.sprite('Doll %d' % (i + 1), 'items/doll_idle_0.svg', xy, 5)
-        m.text('Caption', 'All 32 dolls came home with her!', 'top', (0, 0.16), 0.065)
+        m.text('Caption', 'All 32 dolls came home with her!', 'top', (0, 0.16), 0.05)
     else:
-        m.text('Caption', 'Home again. Some dolls are still lost in her dreams...', 'top', (0, 0.05), 0.06)
+        m.text('Caption', 'Home again.', 'top', (0, 0.04), 0.07)
+        m.text('Caption 2', 'Some dolls are still lost in her dreams...', 'top', (0, 0.13), 0.045)
     m.fade()
     m.save('flow_ending_%s.tmj' % ('special' if special else 'normal'))
 
@@ -316,7 +317,7 @@ def credits():
              'Made with SDL2, Box2D and Tiled. Font: Comfortaa',
              'Thank you for playing!']
     for i, t in enumerate(lines):
-        m.text('Line %d' % (i + 1), t, 'top', (0, 0.55 + 0.085 * i), 0.055 if i < 3 else 0.07, WHITE)
+        m.text('Line %d' % (i + 1), t, 'top', (0, 0.56 + 0.08 * i), 0.045 if i < 3 else 0.065, WHITE)
     m.fade()
     m.save('flow_credits.tmj')
 
