@@ -124,14 +124,15 @@ def templates():
         'flow_tips_forms': ['chicken/stand_0.svg', 'cat/stand_0.svg', 'bear/stand_0.svg', 'gui/button_attack.svg'],
         'flow_tips_items': ['items/doll_idle_0.svg', 'items/puzzle_idle_0.svg', 'items/star_idle_0.svg', 'items/heart_idle_0.svg'],
     }
-    for name, sprites in pages.items():
+    # Each later page is drawn over the earlier ones, its pictures included.
+    for page, (name, sprites) in enumerate(pages.items()):
         kids = []
         for i, rel in enumerate(sprites):
             w, h = svg_size('sprites/' + rel)
             k = 2.2 / max(w, h)
             kids.append({'name': os.path.basename(rel)[:-4], 'position': [-4.5 + i * 3, 0.2],
-                         'components': {'SpriteRenderer': {'sprite': 'sprites/' + rel, 'sortingOrder': 5 + i, 'size': [round(w * k, 3), round(h * k, 3)]}}})
-        t[name] = {'name': name, 'components': {'SpriteRenderer': {'sprite': 'sprites/flow/night_sky.svg', 'sortingOrder': 0}}, 'children': kids}
+                         'components': {'SpriteRenderer': {'sprite': 'sprites/' + rel, 'sortingOrder': 10 * page + 1 + i, 'size': [round(w * k, 3), round(h * k, 3)]}}})
+        t[name] = {'name': name, 'components': {'SpriteRenderer': {'sprite': 'sprites/flow/night_sky.svg', 'sortingOrder': 10 * page}}, 'children': kids}
     for name, body in t.items():
         with open(os.path.join(DATA, 'templates', name + '.json'), 'w') as fh:
             json.dump(body, fh, indent=2)
