@@ -83,6 +83,19 @@ TEST(E2eMenusFlow, WinningTheLastPieceOfWorldOneShowsThePuzzleScreenThenTheMap) 
   EXPECT_FALSE(store.contains("puzzleTake"));
 }
 
+TEST(E2eMenusFlow, ADoorOfTheMapLoadsItsLevelThroughTheLoadingScreen) {
+  const std::string replay = "map-to-1-2.replay";
+  EXPECT_EQ(scenesAtMarks(replay, {"door", "loading", "exit"}), (std::vector<int>{3, 57, 6}));
+  const Json end = play(replay);
+  EXPECT_EQ(visited(end), (std::vector<int>{3, 57, 6, 3}));
+  const Json& store = end["store"];
+  EXPECT_EQ(store["currentLevel"], 12) << "the door stored its level";
+  EXPECT_EQ(store["level1-2"], 4);
+  EXPECT_EQ(store["level1-3"], 1);
+  EXPECT_EQ(store["bonecasWorld1"], 2) << "the map counted again on the way back";
+  EXPECT_EQ(store["puzzlesWorld1"], 2);
+}
+
 TEST(E2eMenusFlow, AllThirtyTwoDollsEndInTheSpecialEndingThenTheCreditsThenTheMenu) {
   const std::string replay = "ending-special.replay";
   EXPECT_EQ(scenesAtMarks(replay, {"ending", "hug", "credits", "thanks"}), (std::vector<int>{51, 51, 50, 50}));
