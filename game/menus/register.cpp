@@ -1,6 +1,22 @@
 #include "engine/core/class_registry.h"
+#include "game/menus/balao_menu.h"
+#include "game/menus/config_button.h"
+#include "game/menus/dream_choose.h"
+#include "game/menus/dw_button_left.h"
+#include "game/menus/dw_button_right.h"
+#include "game/menus/dw_select.h"
+#include "game/menus/letras_menu.h"
+#include "game/menus/logo.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/menu_label.h"
+#include "game/menus/menu_principal.h"
+#include "game/menus/play_button.h"
+#include "game/menus/policy_button.h"
+#include "game/menus/quit_button.h"
+#include "game/menus/select_dream_world.h"
+#include "game/menus/settings_language.h"
+#include "game/menus/settings_toggle.h"
+#include "game/menus/settings_volume.h"
 #include "game/menus/final.h"
 #include "game/menus/game_over_button.h"
 #include "game/menus/gerador_telas.h"
@@ -20,8 +36,27 @@
 namespace game {
 
 void registerMenuBehaviours(eng::ClassRegistry& registry) {
+  // Shared by every menu scene.
   registry.add<MenuFocus>();
   registry.add<MenuLabel>();
+  // The boot scene, the main menu and its settings screen.
+  registry.add<Logo>();
+  registry.add<PlayButton>();
+  registry.add<ConfigButton>();
+  registry.add<QuitButton>();
+  registry.add<PolicyButton>();
+  registry.add<LetrasMenu>();
+  registry.add<BalaoMenu>();
+  registry.add<MenuPrincipal>();
+  registry.add<SettingsToggle>();
+  registry.add<SettingsVolume>();
+  registry.add<SettingsLanguage>();
+  // The dream world selection.
+  registry.add<SelectDreamWorld>();
+  registry.add<DWSelect>();
+  registry.add<DWButtonLeft>();
+  registry.add<DWButtonRight>();
+  registry.add<DreamChoose>();
   // The level maps, puzzle screens, loading screens, story, fades and game over.
   registry.add<SelectDreamLevel>();
   registry.add<LevelSelect>();

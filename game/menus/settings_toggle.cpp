@@ -1,0 +1,48 @@
+#include "game/menus/settings_toggle.h"
+
+#include "engine/core/services.h"
+#include "engine/settings/apply_settings.h"
+#include "game/menus/menu_label.h"
+
+namespace game {
+
+void SettingsToggle::describe(eng::ClassBuilder<SettingsToggle>& c) {
+  c.field("setting", &SettingsToggle::setting).field("valueLabel", &SettingsToggle::valueLabel).field("row", &SettingsToggle::row);
+}
+
+bool* SettingsToggle::Value() {
+  eng::SettingsValues& v = runtime().settings().values();
+  if (setting == "musicMuted") return &v.musicMuted;
+  if (setting == "soundMuted") return &v.soundMuted;
+  if (setting == "fullscreen") return &v.fullscreen;
+  return nullptr;
+}
+
+void SettingsToggle::start() {
+  if (setting == "fullscreen" && !runtime().services().canGoFullscreen()) {
+    if (eng::GameObject* r = row.get()) r->setActive(false);
+    else object().setActive(false);
+    return;
+  }
+  if (Value() == nullptr) reportMissing("a known setting (\"" + setting + "\" is not one)");
+  ShowValue();
+}
+
+void SettingsToggle::onPress() {
+  bool* value = Value();
+  if (value == nullptr) return;
+  *value = !*value;
+  runtime().settings().save();
+  eng::applySettings(runtime(), false);
+  ShowValue();
+}
+
+void SettingsToggle::ShowValue() {
+  const bool* value = Value();
+  eng::GameObject* label = valueLabel.get();
+  auto* text = label != nullptr ? label->get<MenuLabel>() : nullptr;
+  if (value == nullptr || text == nullptr) return;
+  text->Show(*value ? "On" : "Off");
+}
+
+}  // namespace game

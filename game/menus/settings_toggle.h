@@ -1,0 +1,31 @@
+#pragma once
+// A switch of the settings screen: `setting` names "musicMuted", "soundMuted" or
+// "fullscreen". A press flips it, saves the settings and puts them into effect; the
+// MenuLabel of `valueLabel` shows "On" or "Off". Fullscreen on a device without a desktop
+// window switches off its `row` instead.
+#include <string>
+
+#include "engine/behaviour.h"
+
+namespace game {
+
+class SettingsToggle : public eng::Component {
+ public:
+  static constexpr const char* kClassName = "SettingsToggle";
+  static void describe(eng::ClassBuilder<SettingsToggle>& c);
+
+  void start() override;
+  void onPress() override;
+
+  std::string setting;
+  eng::ObjectRef valueLabel;
+  eng::ObjectRef row;  // the whole row, hidden where the setting cannot apply
+
+  // The setting's value, or null for an unknown name.
+  bool* Value();
+
+ private:
+  void ShowValue();
+};
+
+}  // namespace game
