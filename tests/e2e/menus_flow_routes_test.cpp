@@ -39,7 +39,9 @@ void expectEndingRoute(const Json& end, int ending) {
   const std::vector<int> route{31, ending, 50};
   ASSERT_GE(seen.size(), route.size());
   EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + 3), route);
-  if (seen.size() > 3) EXPECT_EQ(std::vector<int>(seen.begin() + 3, seen.end()), std::vector<int>{1});
+  if (seen.size() > 3) {
+    EXPECT_EQ(std::vector<int>(seen.begin() + 3, seen.end()), std::vector<int>{1});
+  }
   EXPECT_EQ(end["scene"], 1) << "the credits end in the main menu";
 }
 
