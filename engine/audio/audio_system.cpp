@@ -125,11 +125,16 @@ void AudioSystem::playOnce(const SoundRef& clip, float volume) {
 void AudioSystem::playMusic(const SoundRef& clip, float volume) {
   if (!clip) {
     if (impl_->joined) Mix_HaltMusic();
+    currentMusic_.clear();
     return;
   }
   played_.push_back(clip->path);
   musicOwnVolume_ = clamp01(volume);
   if (!impl_->joined) return;
+  if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {
+    Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
+    return;
+  }
   auto it = impl_->music.find(clip->path);
   if (it == impl_->music.end()) {
     Mix_Music* mus = Mix_LoadMUS(clip->fullPath.c_str());
@@ -142,6 +147,7 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
   }
   Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
   Mix_PlayMusic(it->second, -1);
+  currentMusic_ = clip->path;
 }
 
 void AudioSystem::setLevels(float music, float sound) {

@@ -23,7 +23,8 @@ class AudioSystem {
 
   // Plays a clip once from its start, on a free channel.
   void playOnce(const SoundRef& clip, float volume = 1.0f);
-  // Plays a looping music track (replacing the current one); null stops the music.
+  // Plays a looping music track (replacing the current one); null stops the music. The
+  // track that already plays goes on where it is (menus that share their music).
   void playMusic(const SoundRef& clip, float volume = 1.0f);
   // The player's levels (0..1, 0 = muted), multiplied into every sound and the music; a
   // change reaches the music that plays now at once, and later sounds.
@@ -49,6 +50,7 @@ class AudioSystem {
   float musicLevel_ = 1.0f;
   float soundLevel_ = 1.0f;
   float musicOwnVolume_ = 1.0f;
+  std::string currentMusic_;
 };
 
 }  // namespace eng

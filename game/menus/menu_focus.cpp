@@ -174,7 +174,17 @@ void MenuFocus::update() {
     // A new panel came on top (or the old focus left the view): start afresh on it.
     eng::GameObject* start = first.get();
     const bool firstInGroup = start != nullptr && std::find(list.begin(), list.end(), start) != list.end();
-    focused_ = firstInGroup ? first : list.front()->ref();
+    if (!firstInGroup) {
+      // The way back (a panel's close button, often in a top corner) is not where to start.
+      start = list.front();
+      for (eng::GameObject* o : list) {
+        if (o->name() != backName) {
+          start = o;
+          break;
+        }
+      }
+    }
+    focused_ = start->ref();
     group_ = group;
     haveGroup_ = true;
   }

@@ -1,5 +1,7 @@
 #include "game/menus/menu_label.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "game/common/vocabulary.h"
 
@@ -11,6 +13,7 @@ void MenuLabel::describe(eng::ClassBuilder<MenuLabel>& c) {
 
 void MenuLabel::start() {
   text_ = ownPart<eng::GuiText>("GuiText");
+  if (text_ != nullptr) alpha_ = text_->color.a;
   refresh();
   place();
 }
@@ -37,8 +40,40 @@ void MenuLabel::refresh() {
   if (text_ != nullptr) text_->text = isLiteral_ ? literal_ : runtime().translations().text(msgid);
 }
 
+namespace {
+
+const eng::GameObject& rootOf(const eng::GameObject& o) {
+  const eng::GameObject* r = &o;
+  while (r->parent() != nullptr) r = r->parent();
+  return *r;
+}
+
+int orderOf(const eng::GameObject& o) {
+  const auto* sprite = o.get<eng::SpriteRenderer>();
+  return sprite != nullptr ? sprite->sortingOrder : 0;
+}
+
+}  // namespace
+
+bool MenuLabel::Covered() const {
+  eng::GameObject* cameraObject = scene().findWithTag(tag::MainCamera);
+  const eng::Camera* camera = cameraObject != nullptr ? cameraObject->get<eng::Camera>() : nullptr;
+  if (camera == nullptr) return false;
+  const eng::Screen& screen = runtime().screen();
+  const int order = orderOf(rootOf(object()));
+  for (eng::GameObject* o : scene().allObjects()) {
+    if (o->parent() != nullptr || o->children().empty() || !o->activeInHierarchy() || orderOf(*o) <= order) continue;
+    const eng::Vec3 c = o->position();
+    const eng::Vec2 p = camera->worldToScreen({c.x, c.y}, screen);
+    if (p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(screen.width) && p.y <= static_cast<float>(screen.height)) return true;
+  }
+  return false;
+}
+
 void MenuLabel::place() {
-  if (text_ == nullptr || !follow) return;
+  if (text_ == nullptr) return;
+  text_->color.a = Covered() ? 0.0f : alpha_;
+  if (!follow) return;
   eng::GameObject* cameraObject = scene().findWithTag(tag::MainCamera);
   const eng::Camera* camera = cameraObject != nullptr ? cameraObject->get<eng::Camera>() : nullptr;
   if (camera == nullptr) return;

@@ -2,6 +2,8 @@
 // A menu text in the player's language: sets the GuiText of its object to the translation
 // of `msgid`, again whenever the language changes, and (with `follow`) keeps the text
 // centred over the object, so a label rides on its button or panel at any screen shape.
+// Texts are drawn over every sprite, so a label hides while a panel (a top-level object
+// with parts under it) drawn above its own is in view: panels are modal.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -28,11 +30,13 @@ class MenuLabel : public eng::Component {
  private:
   void refresh();
   void place();
+  bool Covered() const;
 
   eng::GuiText* text_ = nullptr;
   std::string literal_;
   bool isLiteral_ = false;
   int revision_ = -1;
+  float alpha_ = 1;  // the text's own opacity, while it is not covered
 };
 
 }  // namespace game

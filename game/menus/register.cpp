@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 #include "game/menus/balao_menu.h"
+#include "game/menus/button_sound.h"
 #include "game/menus/config_button.h"
 #include "game/menus/dream_choose.h"
 #include "game/menus/dw_button_left.h"
@@ -9,6 +10,7 @@
 #include "game/menus/logo.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/menu_label.h"
+#include "game/menus/menu_part.h"
 #include "game/menus/menu_principal.h"
 #include "game/menus/play_button.h"
 #include "game/menus/policy_button.h"
@@ -39,6 +41,8 @@ void registerMenuBehaviours(eng::ClassRegistry& registry) {
   // Shared by every menu scene.
   registry.add<MenuFocus>();
   registry.add<MenuLabel>();
+  registry.add<MenuPart>();
+  registry.add<ButtonSound>();
   // The boot scene, the main menu and its settings screen.
   registry.add<Logo>();
   registry.add<PlayButton>();

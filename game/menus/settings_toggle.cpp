@@ -7,7 +7,8 @@
 namespace game {
 
 void SettingsToggle::describe(eng::ClassBuilder<SettingsToggle>& c) {
-  c.field("setting", &SettingsToggle::setting).field("valueLabel", &SettingsToggle::valueLabel).field("row", &SettingsToggle::row);
+  c.field("setting", &SettingsToggle::setting).field("valueLabel", &SettingsToggle::valueLabel).field("row", &SettingsToggle::row)
+      .field("caption", &SettingsToggle::caption);
 }
 
 bool* SettingsToggle::Value() {
@@ -28,6 +29,10 @@ void SettingsToggle::start() {
   ShowValue();
 }
 
+void SettingsToggle::update() {
+  if (runtime().translations().revision() != revision_) ShowValue();
+}
+
 void SettingsToggle::onPress() {
   bool* value = Value();
   if (value == nullptr) return;
@@ -41,8 +46,11 @@ void SettingsToggle::ShowValue() {
   const bool* value = Value();
   eng::GameObject* label = valueLabel.get();
   auto* text = label != nullptr ? label->get<MenuLabel>() : nullptr;
+  revision_ = runtime().translations().revision();
   if (value == nullptr || text == nullptr) return;
-  text->Show(*value ? "On" : "Off");
+  const char* state = *value ? "On" : "Off";
+  if (caption.empty()) text->Show(state);
+  else text->ShowLiteral(runtime().translations().text(caption) + ": " + runtime().translations().text(state));
 }
 
 }  // namespace game

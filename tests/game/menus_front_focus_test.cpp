@@ -156,6 +156,7 @@ TEST(MenuFocus, APanelOnTopTakesTheFocusAndAParkedOneIsIgnored) {
   menu.button("World2", {3, 0, 0}, 1);
   eng::GameObject& panel = menu.game.make("Panel", "Untagged", {-40, 0, 0});  // parked out of view
   panel.add<eng::SpriteRenderer>().sortingOrder = 20;
+  menu.button("Back", {-36, 3, 0}, 21, &panel);  // the close button, top right: not the start
   menu.button("Enter", {-40, 1, 0}, 21, &panel);
   menu.button("Close", {-40, -1, 0}, 21, &panel);
   menu.game.step(1);
@@ -164,7 +165,7 @@ TEST(MenuFocus, APanelOnTopTakesTheFocusAndAParkedOneIsIgnored) {
 
   panel.setPosition({0, 0, 0});
   menu.game.step(1);
-  ASSERT_EQ(menu.focus->entries().size(), 2u);
+  ASSERT_EQ(menu.focus->entries().size(), 3u);
   EXPECT_EQ(menu.focused(), "Enter");
   menu.key(vertical(-1));
   menu.key(vertical(-1));

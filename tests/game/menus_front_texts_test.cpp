@@ -13,6 +13,7 @@
 #include "engine/i18n/translations.h"
 #include "engine/render/camera.h"
 #include "engine/render/gui_text.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/settings/apply_settings.h"
 #include "game/menus/menu_label.h"
 #include "tests/game/behaviour_test_helpers.h"
@@ -214,6 +215,27 @@ TEST(MenuLabel, SitsOverItsObjectAtAnyScreenShape) {
     EXPECT_NEAR(r2.x + 50, moved.x, 0.5f);
     EXPECT_NEAR(r2.y + 20, moved.y, 0.5f);
   }
+}
+
+TEST(MenuLabel, HidesWhileAPanelAboveItsOwnIsInView) {
+  LabelScene s;
+  s.button->add<eng::SpriteRenderer>().sortingOrder = 10;
+  s.text->color.a = 0.9f;
+  eng::GameObject& panel = s.game.make("Settings", "Untagged", {0, 20, 0});
+  panel.add<eng::SpriteRenderer>().sortingOrder = 20;
+  eng::GameObject& title = s.game.make("Title", "Untagged", {0, 23, 0});
+  title.setParent(&panel);
+  auto& titleText = title.add<eng::GuiText>();
+  title.add<game::MenuLabel>().msgid = "Settings";
+  s.game.step(1);
+  EXPECT_FLOAT_EQ(s.text->color.a, 0.9f);
+  panel.setPosition({0, 0, 0});
+  s.game.step(1);
+  EXPECT_EQ(s.text->color.a, 0.0f);
+  EXPECT_EQ(titleText.color.a, 1.0f);
+  panel.setPosition({0, 20, 0});
+  s.game.step(1);
+  EXPECT_FLOAT_EQ(s.text->color.a, 0.9f);
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ A plan is one instruction per line ('#' starts a comment):
     jump 1                      the jump key held for 1 frame step (a press)
     right+jump 20               several inputs at once, joined with '+'
     right+fire 1                fire is the attack key
-    up 1, down 1                the "Vertical" axis (menus move their focus with the arrows)
-    submit 1, cancel 1          the menu keys: press the focused entry, or go back
+    down 1                      the menu keys: up, down (the Vertical axis), submit, cancel
     touch pause                 a tap on an on-screen button: the finger goes down in the
     touch jump 10               first frame step, stays, and lifts in the last (default 2)
     right+tap:jump 10           a tap combined with other inputs
@@ -207,8 +206,8 @@ class Composer:
     def add(self, inputs, count):
         if count < 1:
             raise PlanError("a step lasts at least one frame")
-        keys = {"right": False, "left": False, "jump": False, "fire": False, "up": False, "down": False,
-                "submit": False, "cancel": False}
+        keys = {"right": False, "left": False, "jump": False, "fire": False,
+                "up": False, "down": False, "submit": False, "cancel": False}
         taps = []
         for token in inputs:
             if token in ("wait", "none"):
@@ -218,8 +217,7 @@ class Composer:
             elif token.startswith("tap:"):
                 taps.append(self.aim(token[4:]))
             else:
-                raise PlanError(f"unknown input \"{token}\" (known: wait, right, left, up, down, jump, fire, submit, "
-                                "cancel, tap:BUTTON)")
+                raise PlanError(f"unknown input \"{token}\" (known: wait, right, left, jump, fire, up, down, submit, cancel, tap:BUTTON)")
         if keys["right"] and keys["left"]:
             raise PlanError("right and left at once cancel out; use one")
         if keys["up"] and keys["down"]:
@@ -232,18 +230,15 @@ class Composer:
                 tokens.append("h=1")
             if keys["left"]:
                 tokens.append("h=-1")
-            if keys["up"]:
-                tokens.append("v=1")
-            if keys["down"]:
-                tokens.append("v=-1")
             if keys["jump"]:
                 tokens.append("jump")
             if keys["fire"]:
                 tokens.append("fire")
-            if keys["submit"]:
-                tokens.append("submit")
-            if keys["cancel"]:
-                tokens.append("cancel")
+            if keys["up"] or keys["down"]:
+                tokens.append("v=1" if keys["up"] else "v=-1")
+            for menu_key in ("submit", "cancel"):
+                if keys[menu_key]:
+                    tokens.append(menu_key)
             phase = "began" if i == 0 else "ended" if i == count - 1 else "stationary"
             for tid, (x, y) in enumerate(taps):
                 tokens.append(f"touch={tid}:{phase}:{fmt(x)},{fmt(y)}")
