@@ -1,4 +1,5 @@
-// Routes between the flow screens played through the real game: a won level that completes
+// Routes between the flow screens played through the real game: from the boot scene through
+// the menus and world 1's map into level 1-2 and back; a won level that completes
 // world 1's puzzle goes through the puzzle screen to the map; world 4's map after the last
 // level starts the ending the dolls earned, then the credits, then the main menu. The
 // replays (tests/e2e/replays, composed from the .plan files beside them) carry "# mark NAME"
@@ -81,6 +82,21 @@ TEST(E2eMenusFlow, WinningTheLastPieceOfWorldOneShowsThePuzzleScreenThenTheMap) 
   EXPECT_EQ(store["puzzlesWorld1"], 8) << "the map counted all eight pieces";
   EXPECT_EQ(store["bonecasWorld1"], 3) << "dolls of 1-2, 1-4 and 1-7";
   for (int level : {1, 3, 5, 6, 8}) EXPECT_EQ(store["level1-" + std::to_string(level)], 3) << "left alone";
+  EXPECT_FALSE(store.contains("bonecaTake"));
+  EXPECT_FALSE(store.contains("puzzleTake"));
+}
+
+TEST(E2eMenusFlow, FromBootThroughTheMenusToLevelOneTwoWonAndBackOnTheMap) {
+  const std::string replay = "boot-to-1-2.replay";
+  EXPECT_EQ(scenesAtMarks(replay, {"menu", "worlds", "map", "loading", "exit"}), (std::vector<int>{1, 2, 3, 57, 6}));
+  const Json end = play(replay);
+  EXPECT_EQ(visited(end), (std::vector<int>{0, 1, 2, 3, 57, 6, 3}));
+  EXPECT_EQ(end["scene"], 3);
+  const Json& store = end["store"];
+  EXPECT_EQ(store["level1-1"], 4);
+  EXPECT_EQ(store["level1-2"], 4) << "won with the doll and the puzzle piece";
+  EXPECT_EQ(store["level1-3"], 1) << "the next door is open";
+  EXPECT_EQ(store["currentLevel"], 12);
   EXPECT_FALSE(store.contains("bonecaTake"));
   EXPECT_FALSE(store.contains("puzzleTake"));
 }

@@ -27,7 +27,9 @@ TEST(MenusFlowLoading, EachLevelNumberLoadsItsScene) {
     FlowGame game;
     EXPECT_EQ(game::loadingTarget(c.number, game.store), c.scene);
     // Levels 2 to 8 follow 9 x (world - 1) + level + 4.
-    if (c.number % 10 != 1) EXPECT_EQ(c.scene, 9 * (c.number / 10 - 1) + c.number % 10 + 4);
+    if (c.number % 10 != 1) {
+      EXPECT_EQ(c.scene, 9 * (c.number / 10 - 1) + c.number % 10 + 4);
+    }
   }
   for (int none : {0, 10, 19, 20, 29, 49, 50, 51, -11, 110}) {
     FlowGame game;
