@@ -13,10 +13,10 @@ from chars import SKIN, CHEEK, HAIR, BOW, BOW_S, EYE  # noqa: E402
 
 D = 'flow/'
 WORLDS = {
-    1: dict(name='meadow', sky=('#bcd6f7', '#e8f1fd'), hill=('#a9dba8', '#7fc484'), far='#cfe8c8', path='#fff2c9', piece=('#ffd3e6', '#f4a6c8')),
-    2: dict(name='candy', sky=('#ffd9ec', '#fff1f7'), hill=('#ffc08a', '#f4a070'), far='#ffe1c6', path='#fff8e6', piece=('#ffe6a6', '#f7c866')),
+    1: dict(name='meadow', sky=('#bcd6f7', '#e8f1fd'), hill=('#a9dba8', '#7fc484'), far='#cfe8c8', path='#fff2c9', piece=('#c8f0c0', '#9ad89a')),
+    2: dict(name='forest', sky=('#3f3a78', '#6d5fae'), hill=('#5f9f78', '#467f60'), far='#6f8fb0', path='#f3ecd0', piece=('#ffe6a6', '#f7c866')),
     3: dict(name='sea', sky=('#aee3f2', '#e6f8fc'), hill=('#8fcde8', '#6bb2d8'), far='#c9ecf6', path='#fffbe8', piece=('#b8ecd9', '#7fd3b6')),
-    4: dict(name='night', sky=('#4b3f7a', '#8a76c4'), hill=('#6d5ca8', '#54468f'), far='#8f80c8', path='#e9defc', piece=('#d8c8ff', '#a995ea')),
+    4: dict(name='sky castle', sky=('#ffd9ec', '#fff1f7'), hill=('#ffffff', '#efe6fb'), far='#f6e6ff', path='#fff6c2', piece=('#ffd3e6', '#f4a6c8')),
 }
 DOOR_SPOTS = [(-4.8, 1.3), (-1.6, 1.3), (1.6, 1.3), (4.8, 1.3), (4.8, -2.3), (1.6, -2.3), (-1.6, -2.3), (-4.8, -2.3)]
 
@@ -63,7 +63,7 @@ def world_background(w, with_path=True):
     s = SVG(W, H)
     s.add(rect(0, 0, W, H, s.lin(c['sky'][0], c['sky'][1]), 0, None))
     s.add(stars(40, W, 600, w, '#ffffff' if w != 2 else '#fff6a8'))
-    if w == 4:
+    if w == 2:
         s.add(moon(1950, 230, 110, c['sky'][0]))
     else:
         s.add(circle(1980, 220, 95, '#fff6c2', OL, 4, 0.95))
@@ -78,10 +78,12 @@ def world_background(w, with_path=True):
             s.add(circle(x, 1180 + (x % 3) * 40, 16, '#ffb3d0', OL, 3))
             s.add(circle(x, 1180 + (x % 3) * 40, 6, '#fff3a0', None))
     elif w == 2:
-        for x in range(150, W, 320):
-            s.add(rect(x - 8, 1030, 16, 170, '#ffffff', 8, OL, 3))
-            s.add(circle(x, 1010, 48, s.lin('#ff9fc8', '#ff7fb0'), OL, 4))
-            s.add(path('M%d 1010 q20 -30 40 0' % (x - 20), None, '#ffffff', 6))
+        for x in range(120, W, 260):
+            h = 180 + (x * 7) % 90
+            s.add(poly([(x - 60, 1120), (x, 1120 - h), (x + 60, 1120)], s.lin('#3f7a5c', '#2f5f48'), OL, 4))
+            s.add(rect(x - 10, 1118, 20, 40, '#8b5a3c', 3, OL, 3))
+        for i in range(14):
+            s.add(circle(100 + i * 170, 700 + (i * 53) % 260, 7, '#fff6a8', None, 0, 0.9))
     elif w == 3:
         for x in range(0, W, 200):
             s.add(path('M%d 1250 q50 -40 100 0 q50 40 100 0' % x, None, '#ffffff', 5, 0.8))
@@ -89,9 +91,13 @@ def world_background(w, with_path=True):
             s.add(path('M%d 1150 q-20 -90 10 -170 q30 80 -10 170 Z' % x, '#7fd3b6', OL, 3))
     else:
         for x in range(200, W, 450):
-            s.add(rect(x - 60, 900, 120, 220, '#5b4c94', 6, OL, 4))
-            s.add(poly([(x - 75, 905), (x, 800), (x + 75, 905)], '#8f7fd0', OL, 4))
+            s.add(rect(x - 60, 900, 120, 220, s.lin('#f3e6ff', '#d9c8f2'), 6, OL, 4))
+            s.add(poly([(x - 75, 905), (x, 800), (x + 75, 905)], '#ff9fc8', OL, 4))
             s.add(rect(x - 18, 960, 36, 50, '#ffe27a', 18, OL, 3))
+        for i, x in enumerate(range(350, W, 520)):
+            y = 520 + (i * 97) % 180
+            s.add(line(x, y + 45, x + 8, y + 150, OL, 2.5))
+            s.add(ellipse(x, y, 34, 44, ('#ffd36e', '#9ad89a', '#8fd0f6', '#ff9fc8')[i % 4], OL, 3.5))
     if not with_path:
         save(s, 'scene_world%d.svg' % w)
         return
