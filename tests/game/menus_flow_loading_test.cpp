@@ -71,10 +71,12 @@ TEST(MenusFlowLoading, TheWaitIsSixSeconds) {
   FlowGame game;
   game.store.setInt("currentLevel", 12);
   auto& loading = game.make("Loading").add<game::Loading>();
-  const int frames = game.stepUntilSceneChanges(600);
+  game.step(358);
+  EXPECT_EQ(game.sceneIndex(), FlowGame::kStartScene);
+  EXPECT_LT(loading.interval, 6.0f);
+  const int frames = game.stepUntilSceneChanges(600);  // the screen is gone with its scene
   EXPECT_EQ(game.sceneIndex(), 6);
-  EXPECT_NEAR(frames, 360, 1);
-  EXPECT_GE(loading.interval + 1e-4f, 6.0f);
+  EXPECT_NEAR(358 + frames, 360, 1);
 }
 
 TEST(MenusFlowLoading, WithoutALevelTheScreenStays) {

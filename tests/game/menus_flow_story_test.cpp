@@ -179,9 +179,11 @@ TEST(MenusFlowFade, APictureWaitsFadesThenMakesWayForTheNext) {
 TEST(MenusFlowFade, APictureWhoseFadeEndsBeforeItStartsJumpsToItsEnd) {
   FlowGame game;
   Picture p = placePicture(game, 2, 1, false);
-  const double gone = test::secondsUntilGone(game, p.o.ref, 300);
-  EXPECT_NEAR(gone, 2.0, 2 * test::kFrame);
+  game.step(119);  // just before two seconds: still fully opaque
   EXPECT_FLOAT_EQ(p.fade->fade, 1);
+  EXPECT_FLOAT_EQ(p.o.sprite->material.color.a, 1);
+  const double gone = test::secondsUntilGone(game, p.o.ref, 300);
+  EXPECT_NEAR(119 * test::kFrame + gone, 2.0, 2 * test::kFrame);
 }
 
 TEST(MenusFlowFade, TheLastPictureTakesItsEndAction) {
