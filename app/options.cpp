@@ -96,6 +96,18 @@ const std::vector<OptionRule>& optionRules() {
          o.height = static_cast<int>(h);
          return std::string();
        }},
+      {"--ads", true,
+       [](Options& o, std::string_view v) {
+         if (v != "null" && v != "preview") return std::string("expects null or preview");
+         o.ads = std::string(v);
+         return std::string();
+       }},
+      {"--verbose", false, [](Options& o, std::string_view) { o.logLevel = eng::LogLevel::Info; return std::string(); }},
+      {"--log-level", true,
+       [](Options& o, std::string_view v) {
+         o.logLevel = eng::logLevelNamed(v);
+         return o.logLevel ? std::string() : "expects error, warning or info, not \"" + std::string(v) + "\"";
+       }},
       {"--help", false, [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
   return all;
@@ -189,8 +201,17 @@ Plays Dreamhop in a window, from the boot scene.
                     With --check-data, the map is checked too.
   --size WxH        Window (or headless screen) size in pixels. Default: 1280x720.
   --data DIR        The data folder (scenes, templates, sprites, sounds).
+  --ads MODE        The advertising services: null (the default on desktop: no
+                    advertisement is ever shown) or preview (labelled stand-ins that
+                    arrive after a short seeded delay, for designers and tests; the game
+                    waits under a shown interstitial until its close button is pressed).
   --check-data      Load every scene and template, print every problem one per line, and
                     exit with status 1 if there is any, 0 otherwise.
+  --verbose         Also print the game's information lines (what it is doing, the
+                    behaviours' diagnostics); the same as --log-level info.
+  --log-level LEVEL What the log prints on stderr: error (errors only), warning (errors
+                    and warnings about bad or missing data: the default; errors only with
+                    --check-data) or info (everything).
   --help            Print this text.
 
 Exit status: 0 after a normal end (also when the game asked for a scene that does not

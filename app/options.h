@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
+
 namespace app {
 
 struct Options {
@@ -22,6 +24,8 @@ struct Options {
   std::string dataDir;                // --data DIR (default: the data folder of the build)
   int width = 1280;                   // --size WxH
   int height = 720;
+  std::string ads = "null";           // --ads null|preview: the advertising services
+  std::optional<eng::LogLevel> logLevel;  // --log-level LEVEL, --verbose (info)
   bool help = false;                  // --help
 };
 

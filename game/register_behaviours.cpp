@@ -9,6 +9,7 @@ void registerBehaviours(eng::ClassRegistry& registry) {
   registerLevelObjectBehaviours(registry);
   registerCameraBehaviours(registry);
   registerMenuBehaviours(registry);
+  registerAdBehaviours(registry);
 }
 
 }  // namespace game

@@ -13,4 +13,5 @@ void registerEnemyBehaviours(eng::ClassRegistry& registry);
 void registerLevelObjectBehaviours(eng::ClassRegistry& registry);
 void registerCameraBehaviours(eng::ClassRegistry& registry);
 void registerMenuBehaviours(eng::ClassRegistry& registry);
+void registerAdBehaviours(eng::ClassRegistry& registry);
 }  // namespace game

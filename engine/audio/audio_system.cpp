@@ -44,8 +44,9 @@ bool initAudio(const char* driver) {
   return ok;
 }
 
-void logLine(Log* log, const std::string& line) {
-  if (log != nullptr) log->info(line);
+// Sound problems are warnings: the game goes on without that sound.
+void warn(Log* log, const std::string& line) {
+  if (log != nullptr) log->warning(line);
 }
 
 }  // namespace
@@ -75,14 +76,14 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
       }
     }
-    if (!s.open) logLine(log, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
+    if (!s.open) warn(log, std::string("audio: no sound device (") + SDL_GetError() + "), playing silently");
   }
   if (!s.open) {
     if (initAudio("dummy") && openMixer()) {
       s.open = true;
       s.dummy = true;
     } else {
-      logLine(log, std::string("audio: even the silent driver failed (") + SDL_GetError() + "); sounds are not decoded");
+      if (log != nullptr) log->error(std::string("audio: even the silent driver failed (") + SDL_GetError() + "); sounds are not decoded");
     }
   }
   impl_->joined = s.open;
@@ -113,7 +114,7 @@ void AudioSystem::playOnce(const SoundRef& clip, float volume) {
     Mix_Chunk* chunk = Mix_LoadWAV(clip->fullPath.c_str());
     if (chunk == nullptr) {
       if (impl_->failed.insert(clip->path).second)
-        logLine(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
+        warn(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
       return;
     }
     it = impl_->chunks.emplace(clip->path, chunk).first;
@@ -140,7 +141,7 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
     Mix_Music* mus = Mix_LoadMUS(clip->fullPath.c_str());
     if (mus == nullptr) {
       if (impl_->failed.insert(clip->path).second)
-        logLine(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
+        warn(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
       return;
     }
     it = impl_->music.emplace(clip->path, mus).first;

@@ -33,7 +33,7 @@ void Component::reportMissing(std::string_view what) {
     if (seen == what) return;
   }
   reported_->emplace_back(what);
-  runtime().log().info(info().name + " on \"" + object().name() + "\": missing " + std::string(what) + "; skipped");
+  runtime().log().warning(info().name + " on \"" + object().name() + "\": missing " + std::string(what) + "; skipped");
 }
 
 void messageArgumentMismatch(Component& c, const std::string& method, const char* expected) {

@@ -4,14 +4,21 @@
 
 namespace eng {
 
-void Log::info(std::string_view line) {
-  if (capture_) captured_.emplace_back(line);
-  if (!quiet_) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+std::optional<LogLevel> logLevelNamed(std::string_view name) {
+  if (name == "error") return LogLevel::Error;
+  if (name == "warning") return LogLevel::Warning;
+  if (name == "info") return LogLevel::Info;
+  return std::nullopt;
 }
 
-void Log::error(std::string_view line) {
+void Log::write(LogLevel level, const char* prefix, std::string_view line) {
   if (capture_) captured_.emplace_back(line);
-  std::fprintf(stderr, "error: %.*s\n", static_cast<int>(line.size()), line.data());
+  if (level > shown_) return;
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
+
+void Log::error(std::string_view line) { write(LogLevel::Error, "error: ", line); }
+void Log::warning(std::string_view line) { write(LogLevel::Warning, "warning: ", line); }
+void Log::info(std::string_view line) { write(LogLevel::Info, "", line); }
 
 }  // namespace eng

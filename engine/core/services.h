@@ -1,8 +1,11 @@
 #pragma once
 // What the game asks of the device outside its own window: opening a web page, the
-// languages the player prefers, and fullscreen on the desktop.
+// languages the player prefers, fullscreen on the desktop, and the two advertising services
+// (see engine/services/ads.h), which are the null ones unless the run installs others.
 #include <string>
 #include <vector>
+
+#include "engine/services/ads.h"
 
 namespace eng {
 
@@ -17,6 +20,21 @@ class Services {
   virtual bool canGoFullscreen() const { return false; }
   // Asks for fullscreen (true) or a window (false); applied to the window when there is one.
   virtual void setFullscreen(bool /*on*/) {}
+
+  AdManager& adManager() { return *adManager_; }
+  AdNetwork& adNetwork() { return *adNetwork_; }
+  const AdSettings& adSettings() const { return adSettings_; }
+  // Installs advertising services; they must outlive every scene of the run.
+  void setAds(AdManager& manager, AdNetwork& network, AdSettings settings) {
+    adManager_ = &manager;
+    adNetwork_ = &network;
+    adSettings_ = std::move(settings);
+  }
+
+ private:
+  AdManager* adManager_ = &nullAdManager();
+  AdNetwork* adNetwork_ = &nullAdNetwork();
+  AdSettings adSettings_;
 };
 
 }  // namespace eng

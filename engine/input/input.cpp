@@ -11,15 +11,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void Input::beginStep(const InputFrame& frame) {
   previous_ = current_;
-  current_ = frame;
+  rawPrevious_ = raw_;
+  raw_ = frame;
+  current_ = blocked_ ? InputFrame{} : frame;
+  // The menu focus's own taps; none reach a game that an advertisement covers.
   if (tapEnding_) {
-    current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Ended, tapAt_});
+    if (!blocked_) current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Ended, tapAt_});
     tapEnding_ = false;
   }
   if (tapQueued_) {
-    current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Began, tapAt_});
     tapQueued_ = false;
-    tapEnding_ = true;
+    if (!blocked_) {
+      current_.touches.push_back(Touch{kTapTouchId, TouchPhase::Began, tapAt_});
+      tapEnding_ = true;
+    }
   }
   const float raw = current_.horizontal;
   if (raw != 0 && smoothed_ != 0 && (raw > 0) != (smoothed_ > 0)) smoothed_ = 0;  // snap on reversal
@@ -55,5 +60,6 @@ bool held(const InputFrame& f, std::string_view name) {
 bool Input::button(std::string_view name) const { return held(current_, name); }
 bool Input::buttonDown(std::string_view name) const { return held(current_, name) && !held(previous_, name); }
 bool Input::buttonUp(std::string_view name) const { return !held(current_, name) && held(previous_, name); }
+bool Input::rawButtonDown(std::string_view name) const { return held(raw_, name) && !held(rawPrevious_, name); }
 
 }  // namespace eng

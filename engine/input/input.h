@@ -62,9 +62,19 @@ class Input {
   void queueTap(Vec2 screenPoint);
   static constexpr int kTapTouchId = 1000;
 
+  // While blocked (an advertisement covers the game), behaviours and presses see an empty
+  // frame from the next frame step on; the cover itself reads the devices through raw*.
+  void setBlocked(bool blocked) { blocked_ = blocked; }
+  bool blocked() const { return blocked_; }
+  const InputFrame& rawFrame() const { return raw_; }
+  bool rawButtonDown(std::string_view name) const;
+
  private:
   InputFrame current_;
   InputFrame previous_;
+  InputFrame raw_;
+  InputFrame rawPrevious_;
+  bool blocked_ = false;
   float smoothed_ = 0;
   bool tapQueued_ = false;
   bool tapEnding_ = false;

@@ -93,7 +93,7 @@ void Renderer::draw(const Scene& scene, const Screen& screen) {
     background = camera->background;
   } else {
     view.ppu = Camera{}.pixelsPerUnit(screen);
-    if (!warnedNoCamera_ && log_ != nullptr) log_->info("render: no camera tagged MainCamera; drawing around (0, 0)");
+    if (!warnedNoCamera_ && log_ != nullptr) log_->warning("render: no camera tagged MainCamera; drawing around (0, 0)");
     warnedNoCamera_ = true;
   }
   SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b), 255);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/store/store_text.h"
 
 namespace eng {
 
@@ -174,9 +175,11 @@ bool Settings::save() {
 std::string Settings::serialize(const SettingsValues& v) {
   nlohmann::ordered_json j;
   j["format"] = kFormat;
-  j["musicVolume"] = v.musicVolume;
+  // Floats written with the fewest digits that read back the same (0.8, not 0.800000011920929).
+  const auto number = [](float x) { return std::stod(storetext::formatFloat(x)); };
+  j["musicVolume"] = number(v.musicVolume);
   j["musicMuted"] = v.musicMuted;
-  j["soundVolume"] = v.soundVolume;
+  j["soundVolume"] = number(v.soundVolume);
   j["soundMuted"] = v.soundMuted;
   j["fullscreen"] = v.fullscreen;
   j["language"] = v.language;

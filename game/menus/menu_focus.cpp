@@ -51,11 +51,15 @@ eng::Vec2 entryCentre(const eng::GameObject& o) {
   return o.worldMatrix().apply(offset);
 }
 
-// The sorting order of the sprite of the entry's topmost parent: what is drawn on top.
-int groupOf(const eng::GameObject& o) {
+// The panel an entry lies on (its topmost parent), or null for an entry of the menu itself.
+const eng::GameObject* panelOf(const eng::GameObject& o) {
   const eng::GameObject* root = &o;
   while (root->parent() != nullptr) root = root->parent();
-  const auto* sprite = root->get<eng::SpriteRenderer>();
+  return root == &o ? nullptr : root;
+}
+
+int orderOf(const eng::GameObject* panel) {
+  const auto* sprite = panel != nullptr ? panel->get<eng::SpriteRenderer>() : nullptr;
   return sprite != nullptr ? sprite->sortingOrder : 0;
 }
 
@@ -92,16 +96,17 @@ std::vector<eng::GameObject*> MenuFocus::entries() const {
   const eng::Screen& screen = scene().runtime().screen();
   const eng::GameObject* own = highlightObject_.get();
   std::vector<eng::GameObject*> inView;
-  int top = std::numeric_limits<int>::min();
+  const eng::GameObject* top = nullptr;  // the panel drawn highest, among those in view
   for (eng::GameObject* o : scene().allObjects()) {
     if (o == own || !o->activeInHierarchy() || !hasCollider(*o)) continue;
     const eng::Vec2 p = camera->worldToScreen(entryCentre(*o), screen);
     if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) || p.y > static_cast<float>(screen.height)) continue;
     inView.push_back(o);
-    top = std::max(top, groupOf(*o));
+    const eng::GameObject* panel = panelOf(*o);
+    if (panel != nullptr && (top == nullptr || orderOf(panel) > orderOf(top))) top = panel;
   }
   for (eng::GameObject* o : inView) {
-    if (groupOf(*o) == top) out.push_back(o);
+    if (panelOf(*o) == top) out.push_back(o);
   }
   std::stable_sort(out.begin(), out.end(), readingOrder);
   return out;
@@ -168,7 +173,7 @@ void MenuFocus::update() {
     placeHighlight();
     return;
   }
-  const int group = groupOf(*list.front());
+  const eng::GameObject* group = panelOf(*list.front());
   const bool stillThere = focused_ && std::find(list.begin(), list.end(), focused_.get()) != list.end();
   if (!haveGroup_ || group != group_ || !stillThere) {
     // A new panel came on top (or the old focus left the view): start afresh on it.

@@ -6,9 +6,10 @@
 // callbacks and behaviours that test touches both take it), and "Cancel" taps the entry
 // named `backName`, if the menu has one in view.
 //
-// When a panel slides over the menu (a world's screen, the settings), only the entries
-// drawn on top take the focus: entries are grouped by the sorting order of their topmost
-// parent's sprite, and the highest group in view wins. The focus starts on `first` when it
+// When a panel slides over the menu (a world's screen, the settings), only its entries take
+// the focus: an entry hung under a panel (its topmost parent) belongs to that panel, and of
+// the panels with entries in view the one whose sprite is drawn highest wins; with none in
+// view, the menu's own entries (those without a parent) take it. The focus starts on `first` when it
 // is in that group, else on the entry nearest the top-left.
 //
 // The focus shows as `highlight` (a template or an object with a sprite, stretched over the
@@ -48,7 +49,7 @@ class MenuFocus : public eng::Component {
 
   eng::ObjectRef focused_;
   eng::ObjectRef highlightObject_;
-  int group_ = 0;
+  const eng::GameObject* group_ = nullptr;  // the panel the focus is on (null: the menu itself)
   bool haveGroup_ = false;
   bool shown_ = false;
   eng::Vec2 heldDirection_;

@@ -19,9 +19,10 @@ void PlayButton::Press() {
 }
 
 void PlayButton::update() {
-  // The Up arrow is also "Jump"; on a menu it moves the focus, so it does not count here.
-  const bool upArrow = input().axisRaw("Vertical") > 0;
-  if (input().buttonDown(button::Jump) && !upArrow && !buttonPressed) Press();
+  // The Up arrow is also "Jump", and so is the gamepad's A with "Submit": on a menu those
+  // move or press the keyboard focus, which may be on another button, so they do not count.
+  const bool menuKey = input().axisRaw("Vertical") > 0 || input().button("Submit");
+  if (input().buttonDown(button::Jump) && !menuKey && !buttonPressed) Press();
 
   if (buttonPressed && !loading_) {
     interval += time().deltaTime();

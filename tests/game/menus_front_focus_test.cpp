@@ -153,7 +153,7 @@ TEST(MenuFocus, CancelTapsTheBackEntryAndIsIgnoredWithoutOne) {
 TEST(MenuFocus, APanelOnTopTakesTheFocusAndAParkedOneIsIgnored) {
   Menu menu;
   menu.button("World1", {-3, 0, 0}, 1);
-  menu.button("World2", {3, 0, 0}, 1);
+  menu.button("World2", {3, 0, 0}, 10);  // the menu's own entries count alike, whatever their order
   eng::GameObject& panel = menu.game.make("Panel", "Untagged", {-40, 0, 0});  // parked out of view
   panel.add<eng::SpriteRenderer>().sortingOrder = 20;
   menu.button("Back", {-36, 3, 0}, 21, &panel);  // the close button, top right: not the start

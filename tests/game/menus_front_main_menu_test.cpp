@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/gui_text.h"
 #include "game/menus/balao_menu.h"
+#include "game/menus/button_sound.h"
+#include "game/menus/menu_part.h"
 #include "game/menus/config_button.h"
 #include "game/menus/letras_menu.h"
 #include "game/menus/logo.h"
@@ -128,9 +130,14 @@ TEST(PlayButton, OnlyATouchThatBeginsOnItCountsAndPressingAgainOnlyReplaysTheSou
   EXPECT_EQ(m.requestedScene(), 2);
 }
 
-TEST(PlayButton, TheUpArrowMovesTheMenuFocusAndDoesNotPlay) {
+TEST(PlayButton, TheUpArrowAndTheGamepadsSubmitAreTheMenuFocussNotAPlay) {
   PlayMenu m;
   m.game.step(1, jump(1));
+  EXPECT_FALSE(m.play->buttonPressed);
+  m.game.step(1);
+  eng::InputFrame gamepadA = jump();
+  gamepadA.submit = true;
+  m.game.step(1, gamepadA);
   EXPECT_FALSE(m.play->buttonPressed);
   m.game.step(1);
   m.game.step(1, jump());
@@ -341,6 +348,24 @@ TEST(SettingsScreen, TheLanguageGoesRoundTheCataloguesAndBackToTheSystems) {
     EXPECT_EQ(text(), r.shown);
     EXPECT_EQ(play.get<eng::GuiText>()->text, r.play);
   }
+}
+
+TEST(MenuParts, APartHangsUnderItsPanelWhereItStandsAndAButtonClicks) {
+  MenuScene s;
+  eng::GameObject& panel = s.game.make("Panel", "Untagged", {0, 20, 0});
+  eng::GameObject& button = s.game.make("Back", "Untagged", {2, 17, 0});
+  button.add<game::MenuPart>().panel = panel.ref();
+  addSound(button, "menu_click.wav");
+  auto& click = button.add<game::ButtonSound>();
+  auto& lost = s.game.make("Lost").add<game::MenuPart>();
+  s.game.step(1);
+  EXPECT_EQ(button.parent(), &panel);
+  EXPECT_EQ(button.position(), (eng::Vec3{2, 17, 0}));
+  panel.setPosition({0, 0, 0});
+  EXPECT_EQ(button.position(), (eng::Vec3{2, -3, 0}));
+  EXPECT_EQ(lost.object().parent(), nullptr);
+  click.onPress();
+  EXPECT_EQ(timesPlayed(s.game, "menu_click.wav"), 1);
 }
 
 }  // namespace

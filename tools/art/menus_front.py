@@ -434,14 +434,14 @@ def main_menu_map():
              {'BalaoMenu.moveX': 0.8, 'BalaoMenu.moveY': 0.8, 'BalaoMenu.direction': True, 'BalaoMenu.speed': 0.0}, cls='BalaoMenu')
     # Panels first, so the buttons that open them can name them.
     settings = m.sprite('SettingsScreen', 'settings_panel', (0, 20), (11, 8.6), 20)
-    question = m.sprite('ResetQuestion', 'question_panel', (0, -20), (9, 5.2), 20)
+    question = m.sprite('ResetQuestion', 'question_panel', (0, -20), (10.4, 5.4), 20)
     play = m.add('PlayButton', 'play_button', (0, -0.5), (5.2, 1.5), {'collider': 'trigger',
                  'SpriteRenderer.size': '5.2, 1.5'})
     m.button('SettingsButton', 'panel_button', (-3.4, -2.4), (3.2, 1.1), 'button_settings', 'Settings',
              {'MenuButton.screen': settings, 'MenuButton.button': 1})
     m.button('ResetButton', 'config_button', (0, -2.4), (3.2, 1.1), 'button_reset', 'Reset', {'ConfigButton.confirmScreen': question})
     m.button('QuitButton', 'quit_button', (3.4, -2.4), (3.2, 1.1), 'button_quit', 'Quit')
-    m.button('PolicyButton', 'policy_button', (0, -3.95), (4.4, 0.7), 'button_link', 'Privacy policy', font=0.04)
+    m.button('PolicyButton', 'policy_button', (0, -3.95), (5.6, 0.7), 'button_link', 'Privacy policy', font=0.04)
     m.add('MenuFocus', 'menu_focus', (0, 0), None, {'MenuFocus.first': play})
 
     # The settings, parked above; MenuButton 3 parks it there again.
@@ -459,7 +459,7 @@ def main_menu_map():
                  part(settings, {'SettingsVolume.setting': volume, 'SettingsVolume.step': 0.1, 'SettingsVolume.valueLabel': value}), 21)
         mb = m.next_id
         m.button(caption + 'Mute', 'settings_toggle', p(3.75, y), (2.9, 0.9), 'button_value', '',
-                 part(settings, {'SettingsToggle.setting': mute, 'SettingsToggle.caption': 'Mute', 'SettingsToggle.valueLabel': Ref(mb)}), 21, 0.045)
+                 part(settings, {'SettingsToggle.setting': mute, 'SettingsToggle.caption': 'Mute', 'SettingsToggle.valueLabel': Ref(mb)}), 21, 0.04)
     fb = m.next_id
     m.button('FullscreenToggle', 'settings_toggle', p(0.1, -0.6), (2.6, 0.9), 'button_value', '',
              part(settings, {'SettingsToggle.setting': 'fullscreen', 'SettingsToggle.valueLabel': Ref(fb), 'SettingsToggle.row': Ref(fb)}), 21)
@@ -469,18 +469,18 @@ def main_menu_map():
     lb = m.next_id
     m.button('LanguageButton', 'settings_language', p(1.25, -1.85), (5.0, 0.9), 'button_value', '',
              part(settings, {'SettingsLanguage.valueLabel': Ref(lb)}), 21, 0.045)
-    m.button('SettingsPolicy', 'policy_button', p(-2.3, -3.2), (4.4, 0.8), 'button_link', 'Privacy policy', part(settings), 21, 0.045)
-    m.button('Back', 'panel_button', p(2.9, -3.2), (3.0, 1.0), 'button_lavender', 'Back',
+    m.button('SettingsPolicy', 'policy_button', p(-2.2, -3.2), (5.4, 0.8), 'button_link', 'Privacy policy', part(settings), 21, 0.04)
+    m.button('Back', 'panel_button', p(3.2, -3.2), (2.6, 1.0), 'button_lavender', 'Back',
              part(settings, {'MenuButton.screen': settings, 'MenuButton.button': 3}), 21)
 
     # The reset question, parked below; MenuButton 4 parks it there again.
     q = lambda x, y: (x, -20 + y)
     shade_behind(m, question, q(0, 0))
     m.text('QuestionTitle', 'Erase all progress?', q(0, 1.4), 0.075, part(question))
-    m.text('QuestionDetail', 'Lives, candies and every level start over.', q(0, 0.4), 0.045, part(question))
-    m.button('YesErase', 'config_button', q(-2.1, -1.3), (3.4, 1.1), 'button_pink', 'Yes, erase',
-             part(question, {'ConfigButton.confirmed': True}), 21)
-    m.button('Back', 'panel_button', q(2.1, -1.3), (3.4, 1.1), 'button_green', 'No',
+    m.text('QuestionDetail', 'Lives, candies and every level start over.', q(0, 0.4), 0.038, part(question))
+    m.button('YesErase', 'config_button', q(-2.3, -1.3), (3.8, 1.1), 'button_pink', 'Yes, erase',
+             part(question, {'ConfigButton.confirmed': True}), 21, 0.05)
+    m.button('Back', 'panel_button', q(2.3, -1.3), (3.8, 1.1), 'button_green', 'No',
              part(question, {'MenuButton.screen': question, 'MenuButton.button': 4}), 21)
     m.save('main_menu.tmj')
 
@@ -539,7 +539,7 @@ def main():
     balloon()
     buttons()
     panel('settings_panel', 1100, 860, '#fffaf0', '#f3eafc')
-    panel('question_panel', 900, 520, '#fff4f8', '#ffe1ef')
+    panel('question_panel', 1040, 540, '#fff4f8', '#ffe1ef')
     worlds()
     shade()
     focus_ring()

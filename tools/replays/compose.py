@@ -19,7 +19,14 @@ A plan is one instruction per line ('#' starts a comment):
     jump 1                      the jump key held for 1 frame step (a press)
     right+jump 20               several inputs at once, joined with '+'
     right+fire 1                fire is the attack key
-    down 1                      the menu keys: up, down (the Vertical axis), submit, cancel
+    up 1                        the vertical axis up (v=1) for 1 frame step; down is v=-1
+    submit 1                    the menu keys: submit (Enter), cancel (Backspace) and
+    cancel 1                    pausekey (Escape, P or Start, which pauses and resumes;
+    pausekey 1                  `touch pause` taps the on-screen button instead)
+    focuslost                   the window lost the focus (or the app went to the
+                                background) just before this frame step; 1 frame step
+                                unless a count is given, and it combines like the others
+                                (right+focuslost 1)
     touch pause                 a tap on an on-screen button: the finger goes down in the
     touch jump 10               first frame step, stays, and lifts in the last (default 2)
     right+tap:jump 10           a tap combined with other inputs
@@ -50,6 +57,9 @@ DATA = os.path.join(ROOT, "data")
 HUD_BUTTONS = {"left": "ButtonLeft", "right": "ButtonRight", "jump": "ButtonJump", "attack": "ButtonAttack",
                "pause": "ButtonPause"}
 PAUSE_BUTTONS = {"continue": "ContinueButton", "cancel": "CancelButton"}
+# Plan inputs and what a recording writes for them, in the recording's order.
+KEYS = {"right": "h=1", "left": "h=-1", "jump": "jump", "fire": "fire", "up": "v=1", "down": "v=-1",
+        "submit": "submit", "cancel": "cancel", "pausekey": "pause", "focuslost": "focuslost"}
 
 
 class PlanError(Exception):
@@ -206,39 +216,27 @@ class Composer:
     def add(self, inputs, count):
         if count < 1:
             raise PlanError("a step lasts at least one frame")
-        keys = {"right": False, "left": False, "jump": False, "fire": False,
-                "up": False, "down": False, "submit": False, "cancel": False}
+        keys = {name: False for name in KEYS}
         taps = []
         for token in inputs:
             if token in ("wait", "none"):
                 continue
             if token in keys:
                 keys[token] = True
+            elif token == "pause":
+                raise PlanError("pause is pausekey (the key) or touch pause (the on-screen button)")
             elif token.startswith("tap:"):
                 taps.append(self.aim(token[4:]))
             else:
-                raise PlanError(f"unknown input \"{token}\" (known: wait, right, left, jump, fire, up, down, submit, cancel, tap:BUTTON)")
-        if keys["right"] and keys["left"]:
-            raise PlanError("right and left at once cancel out; use one")
-        if keys["up"] and keys["down"]:
-            raise PlanError("up and down at once cancel out; use one")
+                raise PlanError(f"unknown input \"{token}\" (known: wait, {', '.join(KEYS)}, tap:BUTTON)")
+        for a, b in (("right", "left"), ("up", "down")):
+            if keys[a] and keys[b]:
+                raise PlanError(f"{a} and {b} at once cancel out; use one")
         if taps and count < 2:
             raise PlanError("a tap needs two frames at least (the finger goes down, then lifts)")
         for i in range(count):
-            tokens = []
-            if keys["right"]:
-                tokens.append("h=1")
-            if keys["left"]:
-                tokens.append("h=-1")
-            if keys["jump"]:
-                tokens.append("jump")
-            if keys["fire"]:
-                tokens.append("fire")
-            if keys["up"] or keys["down"]:
-                tokens.append("v=1" if keys["up"] else "v=-1")
-            for menu_key in ("submit", "cancel"):
-                if keys[menu_key]:
-                    tokens.append(menu_key)
+            # In the order the game writes a frame, so a composed replay reads like a recorded one.
+            tokens = [KEYS[name] for name in KEYS if keys[name]]
             phase = "began" if i == 0 else "ended" if i == count - 1 else "stationary"
             for tid, (x, y) in enumerate(taps):
                 tokens.append(f"touch={tid}:{phase}:{fmt(x)},{fmt(y)}")
@@ -272,6 +270,8 @@ class Composer:
                 self.add(["tap:" + words[1]], int(words[2]) if len(words) > 2 else 2)
             elif word == "press":
                 self.add(["tap:" + words[1]], int(words[2]) if len(words) > 2 else 2)
+            elif word == "focuslost" and len(words) == 1:
+                self.add(["focuslost"], 1)
             else:
                 if len(words) != 2:
                     raise PlanError("a step is written INPUTS FRAMES, for example right+jump 3")
