@@ -19,6 +19,20 @@
 #include "game/menus/settings_language.h"
 #include "game/menus/settings_toggle.h"
 #include "game/menus/settings_volume.h"
+#include "game/menus/final.h"
+#include "game/menus/game_over_button.h"
+#include "game/menus/gerador_telas.h"
+#include "game/menus/intro.h"
+#include "game/menus/level_select.h"
+#include "game/menus/loading.h"
+#include "game/menus/loading_before_ads.h"
+#include "game/menus/puzzle_pieces.h"
+#include "game/menus/puzzle_screen.h"
+#include "game/menus/screen_fade.h"
+#include "game/menus/screen_fade_custom.h"
+#include "game/menus/screen_fade_in.h"
+#include "game/menus/screen_win.h"
+#include "game/menus/select_dream_level.h"
 #include "game/register_behaviours.h"
 
 namespace game {
@@ -47,6 +61,21 @@ void registerMenuBehaviours(eng::ClassRegistry& registry) {
   registry.add<DWButtonLeft>();
   registry.add<DWButtonRight>();
   registry.add<DreamChoose>();
+  // The level maps, puzzle screens, loading screens, story, fades and game over.
+  registry.add<SelectDreamLevel>();
+  registry.add<LevelSelect>();
+  registry.add<PuzzleScreen>();
+  registry.add<PuzzlePieces>();
+  registry.add<Loading>();
+  registry.add<LoadingBeforeAds>();
+  registry.add<Intro>();
+  registry.add<Final>();
+  registry.add<ScreenFade>();
+  registry.add<ScreenFadeIn>();
+  registry.add<ScreenFadeCustom>();
+  registry.add<GeradorTelas>();
+  registry.add<ScreenWin>();
+  registry.add<GameOverButton>();
 }
 
 }  // namespace game

@@ -116,9 +116,8 @@ TEST(E2eLevel12, TheFullRunTakesTheDollAndThePieceAndWins) {
 
   const Json end = play("1-2.replay");
   EXPECT_EQ(end["scene"], 3) << "a won level of world 1 asks for its level map";
-  const int frame = end["frame"].get<int>();
-  EXPECT_GE(frame, exit + 235) << "the level map comes about 4 s after the exit";
-  EXPECT_LE(frame, exit + 250);
+  EXPECT_EQ(play("1-2.replay", {exit + 234})["scene"], 6) << "the level map comes about 4 s after the exit";
+  EXPECT_EQ(play("1-2.replay", {exit + 251})["scene"], 3);
   const Json& store = end["store"];
   EXPECT_EQ(store["level1-2"], 4) << "won with the doll and the puzzle piece";
   EXPECT_EQ(store["level1-3"], 1) << "the next level is open";

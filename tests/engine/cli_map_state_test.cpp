@@ -181,12 +181,12 @@ TEST(CliState, VisitedListsEveryLoadInOrderWithReloads) {
   EXPECT_EQ(reload.state["visited"], Json::array({6, 6}));
   EXPECT_GE(reload.state["objects"].size(), 50u);
 
-  // The won level asks for the level map, which has no scene yet: it is not a visit.
+  // The won level goes on to world 1's level map.
   const MapRun won = runWithState(dir, {"--replay", kReplays + "1-2.replay"});
   ASSERT_EQ(won.result.status, 0) << won.result.err;
   EXPECT_EQ(won.state["scene"], 3);
-  EXPECT_EQ(won.state["visited"], Json::array({6}));
-  EXPECT_EQ(won.state["objects"], Json::array());
+  EXPECT_EQ(won.state["visited"], Json::array({6, 3}));
+  EXPECT_GE(won.state["objects"].size(), 8u);
 
   // The same replay on a copy of its map given with --map plays the recording's scene.
   const std::string copy = editedCopy(dir, "CheckPointSpawn", "CheckPointSpawn");

@@ -98,7 +98,10 @@ TEST(BootRoute, TouchesOpenOnlyAnOpenWorldAndItsScreenClosesAgain) {
   EXPECT_EQ(menuScenesVisited(end), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(end["store"]["level1-1"], 4);  // 1-1 existed: nothing rewritten
   EXPECT_EQ(end["store"]["level1-2"], 1);
-  EXPECT_EQ(end["store"].size(), 3u);
+  // World 1's map counts its dolls and pieces into the store as it opens.
+  EXPECT_EQ(end["store"]["bonecasWorld1"], 1);
+  EXPECT_EQ(end["store"]["puzzlesWorld1"], 1);
+  EXPECT_EQ(end["store"].size(), 5u);
 }
 
 TEST(BootRoute, ResetAsksFirstThenWritesAFreshGameAndPlaysTheLogoAgain) {

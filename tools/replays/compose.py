@@ -34,6 +34,9 @@ A plan is one instruction per line ('#' starts a comment):
     press cancel 3
     mark exit                   names the next frame step: printed, and kept in the replay as
                                 a comment line "# mark exit" before it (tests read it)
+    include 1-2.plan            the steps and marks of another plan (its seed, scene, size and
+                                store lines are left out), read beside this plan; so a route
+                                through a level follows that level's plan when it is retuned
 
 On-screen buttons are aimed at the centre of their rectangles, worked out from the girl's
 template (data/templates/player.json) for the plan's screen size; pause screen buttons from
@@ -195,6 +198,8 @@ class Composer:
         self.store = []
         self.frames = []  # lists of tokens after "f N"
         self.marks = []  # (label, frame index)
+        self.base_dir = "."
+        self.including = []  # plans being included, to refuse a loop
 
     def aim(self, target):
         if target.startswith("@"):
@@ -259,6 +264,8 @@ class Composer:
                 self.store.append(text.strip())
             elif word == "mark":
                 self.marks.append((" ".join(words[1:]), len(self.frames)))
+            elif word == "include":
+                self.include(words[1])
             elif word == "touch":
                 self.add(["tap:" + words[1]], int(words[2]) if len(words) > 2 else 2)
             elif word == "press":
@@ -273,6 +280,29 @@ class Composer:
             raise PlanError(f"line {number}: {e}") from None
         except (IndexError, ValueError):
             raise PlanError(f"line {number}: cannot read \"{text.strip()}\"") from None
+
+    def include(self, name):
+        path = os.path.normpath(os.path.join(self.base_dir, name))
+        if path in self.including:
+            raise PlanError(f"{name} includes itself")
+        try:
+            with open(path) as f:
+                lines = f.readlines()
+        except OSError as e:
+            raise PlanError(f"cannot include {name}: {e.strerror}") from None
+        self.including.append(path)
+        try:
+            for number, raw in enumerate(lines, 1):
+                text = raw.split("#", 1)[0]
+                words = text.split()
+                if not words or words[0] in ("seed", "scene", "size", "store"):
+                    continue
+                try:
+                    self.line(text, number)
+                except PlanError as e:
+                    raise PlanError(f"in {name}: {e}") from None
+        finally:
+            self.including.pop()
 
     def recording(self):
         if self.scene is None:
@@ -310,6 +340,7 @@ def main():
         w, h = args.size.lower().split("x")
         override = (int(w), int(h))
     composer = Composer(override)
+    composer.base_dir = os.path.dirname(os.path.abspath(args.plan))
     if override:
         composer.screen = override
     try:
