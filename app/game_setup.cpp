@@ -19,7 +19,10 @@
 #include "engine/data/scene_provider.h"
 #include "engine/input/recording.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/text_cache.h"
 #include "engine/register_components.h"
+#include "engine/services/ad_settings.h"
+#include "engine/services/preview_ads.h"
 #include "engine/services/sdl_services.h"
 #include "engine/store/store.h"
 #include "game/register_behaviours.h"
@@ -67,7 +70,15 @@ std::unique_ptr<eng::Store> openStore(const Options& options, const std::optiona
   }
   const std::string path = options.storePath.empty() ? defaultStorePath(log) : options.storePath;
   if (path.empty()) return std::make_unique<eng::Store>();
-  return std::make_unique<eng::Store>(path, &log);
+  auto store = std::make_unique<eng::Store>(path, &log);
+  // A --store that names no store (a folder, a device, an unreadable file) ends the run, as
+  // the person asked for that file; the player's own store, or one in use by another
+  // instance, plays on in memory (the log said why).
+  if (!options.storePath.empty() && !store->notSaved().empty() && !store->inUseElsewhere()) {
+    log.error("stopping: --store must name a progress store file (or a file to make)");
+    return nullptr;
+  }
+  return store;
 }
 
 int checkData(GameParts& parts) {
@@ -109,6 +120,23 @@ void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless
   runtime->setSceneProvider(recordingVisits(std::move(provider), visited));
 }
 
+bool GameParts::buildAds(const std::string& mode, std::uint32_t seed, const std::string& dataDir) {
+  eng::AdSettings settings;
+  std::string error;
+  if (!eng::readAdSettings(dataDir + "/settings/ads.json", settings, error)) {
+    log.error("advertising settings: " + error);
+    return false;
+  }
+  if (mode == "preview") {
+    previewAds = std::make_unique<eng::PreviewAds>(seed);
+    previewAds->attach(*runtime);
+    services->setAds(*previewAds, *previewAds, std::move(settings));
+  } else {
+    services->setAds(eng::nullAdManager(), eng::nullAdNetwork(), std::move(settings));
+  }
+  return true;
+}
+
 std::string defaultStorePath(eng::Log& log) {
   char* folder = SDL_GetPrefPath("Dreamhop", "dreamhop");
   if (folder == nullptr) {
@@ -132,6 +160,12 @@ int runGame(const Options& options) {
   }
   parts.buildData(options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir);
 
+  // Refused before the run, not after it.
+  if (const std::string big = eng::screenshotSizeProblem(options.width, options.height);
+      !options.screenshotPath.empty() && !big.empty()) {
+    parts.log.error("--screenshot: " + big);
+    return 1;
+  }
   std::optional<eng::Recording> replay;
   if (!options.checkData && !loadReplay(options, parts.log, replay)) return 1;
   // --map plays its file as the scene of --scene, of the recording's start scene, or of the
@@ -152,6 +186,7 @@ int runGame(const Options& options) {
   const std::uint32_t seed = options.seed.value_or(replay ? replay->seed : 1u);
   const int startScene = parts.map ? parts.map->buildIndex() : options.scene.value_or(replay ? replay->scene : 0);
   runtime.random().reseed(seed);
+  if (!parts.buildAds(options.ads, seed, options.dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : options.dataDir)) return 1;
 
   // What a recording of this run starts from: taken before the first frame step.
   eng::Recording header;
@@ -187,7 +222,8 @@ int runGame(const Options& options) {
       status = 1;
     }
     if (!options.screenshotPath.empty() &&
-        !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error)) {
+        !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error,
+                               eng::TextCache::defaultFontPath(options.dataDir))) {
       parts.log.error("--screenshot: " + error);
       status = 1;
     }
@@ -197,6 +233,7 @@ int runGame(const Options& options) {
     config.height = options.height;
     config.screenshotPath = options.screenshotPath;
     config.recordPath = options.recordPath;
+    config.fontPath = eng::TextCache::defaultFontPath(options.dataDir);
     // A replay in the window ends with its last frame, as it does headless.
     const long replayFrames = replaySource ? static_cast<long>(replaySource->size()) : -1;
     config.maxFrames = options.frames.value_or(replayFrames);

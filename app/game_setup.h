@@ -1,6 +1,7 @@
 #pragma once
 // Builds the parts of a run in the order they depend on each other (log, classes, input,
 // store, audio, assets, services, runtime, scenes) and runs it, windowed or headless.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class FileResources;
 class Services;
 class SceneLibrary;
 class Runtime;
+class PreviewAds;
 }  // namespace eng
 
 namespace app {
@@ -33,6 +35,9 @@ struct GameParts {
   void useMap(const std::string& mapFile, int buildIndex);
   // The rest: audio, services and the runtime with its scene provider, around `store`.
   void buildRuntime(std::unique_ptr<eng::Store> store, bool headless);
+  // Installs the advertising services ("null" or "preview") with the settings of the data
+  // folder; returns false with the reason logged when the settings file is bad.
+  bool buildAds(const std::string& mode, std::uint32_t seed, const std::string& dataDir);
 
   eng::Log log;
   std::string dataDir;
@@ -45,6 +50,7 @@ struct GameParts {
   std::unique_ptr<eng::Store> store;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::Services> services;
+  std::unique_ptr<eng::PreviewAds> previewAds;
   std::unique_ptr<eng::Runtime> runtime;  // declared last: it goes first
 };
 

@@ -96,6 +96,12 @@ const std::vector<OptionRule>& optionRules() {
          o.height = static_cast<int>(h);
          return std::string();
        }},
+      {"--ads", true,
+       [](Options& o, std::string_view v) {
+         if (v != "null" && v != "preview") return std::string("expects null or preview");
+         o.ads = std::string(v);
+         return std::string();
+       }},
       {"--verbose", false, [](Options& o, std::string_view) { o.logLevel = eng::LogLevel::Info; return std::string(); }},
       {"--log-level", true,
        [](Options& o, std::string_view v) {
@@ -197,6 +203,10 @@ Plays Dreamhop in a window, from the boot scene.
                     With --check-data, the map is checked too.
   --size WxH        Window (or headless screen) size in pixels. Default: 1280x720.
   --data DIR        The data folder (scenes, templates, sprites, sounds).
+  --ads MODE        The advertising services: null (the default on desktop: no
+                    advertisement is ever shown) or preview (labelled stand-ins that
+                    arrive after a short seeded delay, for designers and tests; the game
+                    waits under a shown interstitial until its close button is pressed).
   --check-data      Load every scene and template, print every problem one per line, and
                     exit with status 1 if there is any, 0 otherwise.
   --verbose         Also print the game's information lines (what it is doing, the

@@ -24,6 +24,7 @@ struct Options {
   std::string dataDir;                // --data DIR (default: the data folder of the build)
   int width = 1280;                   // --size WxH
   int height = 720;
+  std::string ads = "null";           // --ads null|preview: the advertising services
   std::optional<eng::LogLevel> logLevel;  // --log-level LEVEL, --verbose (info)
   bool help = false;                  // --help
 };

@@ -113,7 +113,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
 
   int status = 0;
   {
-    eng::Renderer renderer(sdl.get(), &runtime.log());
+    eng::Renderer renderer(sdl.get(), &runtime.log(), config.fontPath);
     eng::SdlInputSource devices(window.get(), sdl.get());
     eng::InputSource& source = replay != nullptr ? *replay : devices;
     eng::Recording recording = recordingHeader;

@@ -18,6 +18,7 @@ struct WindowConfig {
   std::string screenshotPath;  // a PNG of the last frame, written when the loop ends
   std::string recordPath;      // the input of every frame step, written when the loop ends
   long maxFrames = -1;         // stop after this many frame steps (-1: until the game quits)
+  std::string fontPath;        // empty: the font of the project's data folder
 };
 
 // Runs the game in a resizable window until it quits (closing the window quits cleanly).

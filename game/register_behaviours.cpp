@@ -8,6 +8,7 @@ void registerBehaviours(eng::ClassRegistry& registry) {
   registerEnemyBehaviours(registry);
   registerLevelObjectBehaviours(registry);
   registerCameraBehaviours(registry);
+  registerAdBehaviours(registry);
 }
 
 }  // namespace game

@@ -12,4 +12,5 @@ void registerPlayerObjectBehaviours(eng::ClassRegistry& registry);
 void registerEnemyBehaviours(eng::ClassRegistry& registry);
 void registerLevelObjectBehaviours(eng::ClassRegistry& registry);
 void registerCameraBehaviours(eng::ClassRegistry& registry);
+void registerAdBehaviours(eng::ClassRegistry& registry);
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
+#include "engine/data/json_limits.h"
 
 namespace eng {
 
@@ -120,6 +121,10 @@ AnimatorControllerRef loadAnimatorController(const std::string& fullPath, const 
   std::stringstream text;
   text << in.rdbuf();
   json root;
+  if (const std::string deep = jsonNestingProblem(text.str()); !deep.empty()) {
+    error = fullPath + ": " + deep;
+    return nullptr;
+  }
   try {
     root = json::parse(text.str());
   } catch (const json::parse_error& e) {

@@ -3,7 +3,9 @@
 // once per frame step, on contacts and on presses; named messages reach them through the
 // method table that each class declares once, together with its designer fields.
 #include <functional>
+#include <cassert>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +27,8 @@ struct FieldInfo {
   std::function<std::string(Component&, const FieldValue&, const ObjectResolver&)> set;
   // Reads the field (used for the declared default, taken from a freshly made component).
   std::function<FieldValue(const Component&)> get;
+  // The values data may give a numeric field (int, float, vec2, vec3); none: any finite one.
+  std::optional<FieldRange> range;
 };
 
 struct ClassInfo {
@@ -62,6 +66,19 @@ class ClassBuilder {
       return toFieldValue(static_cast<const B&>(static_cast<const T&>(c)).*member);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  // The same, with the values data may give it: .field("mass", &T::mass, {0, 1000}).
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& field(std::string name, M B::*member, FieldRange valid) {
+    return field(std::move(name), member).range(valid.min, valid.max);
+  }
+  // Gives the field declared last the values data may give it (both ends included); a value
+  // outside is a data error naming the file, the object and the field.
+  ClassBuilder& range(double min, double max) {
+    assert(!info_.fields.empty() && min <= max);
+    info_.fields.back().range = FieldRange{min, max};
     return *this;
   }
   // Messages, likewise, may name a method of T or of one of its bases.

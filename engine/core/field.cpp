@@ -1,5 +1,7 @@
 #include "engine/core/field.h"
 
+#include <cstdio>
+
 #include "engine/core/component.h"
 
 namespace eng {
@@ -126,6 +128,37 @@ FieldValue toFieldValue(const std::vector<Prefab>& m) {
   std::vector<PrefabLink> out;
   for (const auto& p : m) out.push_back(PrefabLink{p.templ, ObjectLink{0, p.object}});
   return out;
+}
+
+namespace {
+
+std::string number(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7g", v);
+  return buffer;
+}
+
+}  // namespace
+
+std::string describeRange(const FieldRange& range) { return number(range.min) + " to " + number(range.max); }
+
+std::string outOfRange(const FieldRange& range, const FieldValue& value) {
+  // Floats are compared as floats, so that a range end written in data (0.01) is inside.
+  const auto outside = [&](float v) { return !(v >= static_cast<float>(range.min) && v <= static_cast<float>(range.max)); };
+  const auto say = [&](const std::string& what) { return "is " + what + ", outside " + describeRange(range); };
+  if (const int* i = std::get_if<int>(&value)) {
+    return *i >= range.min && *i <= range.max ? std::string() : say(std::to_string(*i));
+  }
+  if (const float* f = std::get_if<float>(&value)) return outside(*f) ? say(number(*f)) : std::string();
+  if (const Vec2* v = std::get_if<Vec2>(&value)) {
+    return outside(v->x) || outside(v->y) ? say("(" + number(v->x) + ", " + number(v->y) + ")") : std::string();
+  }
+  if (const Vec3* v = std::get_if<Vec3>(&value)) {
+    return outside(v->x) || outside(v->y) || outside(v->z)
+               ? say("(" + number(v->x) + ", " + number(v->y) + ", " + number(v->z) + ")")
+               : std::string();
+  }
+  return {};
 }
 
 }  // namespace eng

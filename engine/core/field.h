@@ -31,6 +31,7 @@ enum class FieldType {
 
 const char* fieldTypeName(FieldType type);
 
+
 // A link to a scene object as written in data: the object's id in its scene, resolved
 // when the scene (or template) is instantiated. `direct` is used by code-built scenes.
 struct ObjectLink {
@@ -46,6 +47,18 @@ using FieldValue =
     std::variant<bool, int, float, std::string, Vec2, Vec3, Color, ObjectLink, std::vector<ObjectLink>,
                  PrefabLink, std::vector<PrefabLink>, SpriteRef, std::vector<SpriteRef>, SoundRef,
                  AnimatorControllerRef>;
+
+// The values a numeric designer field may take, both ends included. An int or float field
+// must lie within it; a vec2 or vec3 field must, in each of its parts.
+struct FieldRange {
+  double min = 0;
+  double max = 0;
+};
+// Why `value` lies outside `range` ("is -2, outside 0 to 100"), or empty. Values of other
+// types are always inside.
+std::string outOfRange(const FieldRange& range, const FieldValue& value);
+// "0 to 100", as data errors and documents write a range.
+std::string describeRange(const FieldRange& range);
 
 // Maps object ids of the data being instantiated to the objects that were created.
 using ObjectResolver = std::function<ObjectRef(int id)>;

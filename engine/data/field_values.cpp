@@ -366,4 +366,8 @@ Json fieldToJson(const FieldValue& value) {
       value);
 }
 
+std::string rangeProblem(const FieldInfo& f, const FieldValue& value) {
+  return f.range ? outOfRange(*f.range, value) : std::string();
+}
+
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component.h"
 #include "engine/core/field.h"
 
 namespace eng {
@@ -20,6 +21,10 @@ using Json = nlohmann::ordered_json;
 // Returns an error text such as `expects a float, got the string "fast"`, empty on success.
 std::string jsonToField(const Json& value, FieldType type, Resources& resources, FieldValue& out,
                         const FieldValue* base = nullptr);
+
+// Why a value that data gives field `f` lies outside the field's declared range ("is -1,
+// outside 0 to 1000"), or empty when it is inside or the field declares none.
+std::string rangeProblem(const FieldInfo& f, const FieldValue& value);
 
 // A short description of a data value for messages: `the string "fast"`, `3.5`, `a list`.
 std::string describeJson(const Json& value);

@@ -15,6 +15,10 @@ namespace eng {
 
 namespace {
 
+// Templates that extend (or name in a field) another, which extends another...: a real
+// chain is a handful long, and each link is a level of recursion.
+constexpr std::size_t kMaxTemplateChain = 64;
+
 // 100 SVG user units (or 100 PNG pixels) are one world unit.
 constexpr float kUnitsPerWorldUnit = 100.0f;
 
@@ -143,6 +147,11 @@ TemplateRef FileResources::templ(const std::string& name, std::string& error) {
     std::string chain;
     for (const auto& n : loading_) chain += n + " -> ";
     error = "template \"" + name + "\" refers back to itself (" + chain + name + ")";
+    return nullptr;
+  }
+  if (loading_.size() >= kMaxTemplateChain) {
+    error = "template \"" + name + "\": templates that extend or name each other are chained more than " +
+            std::to_string(kMaxTemplateChain) + " deep (from " + loading_.front() + ")";
     return nullptr;
   }
   const std::string path = "templates/" + name + ".json";

@@ -1,5 +1,6 @@
 #include "engine/data/image_size.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -100,6 +101,14 @@ bool parseViewBox(std::string_view s, Vec2& size) {
   return true;
 }
 
+// Refuses images that would take more memory decoded than any sprite of the game needs.
+std::string budgetProblem(double w, double h, const char* unit) {
+  if (w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels) return {};
+  const auto whole = [](double v) { return std::to_string(static_cast<long long>(std::min(v, 1e15))); };
+  return "is " + whole(w) + " x " + whole(h) + " " + unit + ", larger than an image may be (" +
+         std::to_string(kMaxImageSide) + " per side, " + whole(kMaxImagePixels) + " in all)";
+}
+
 }  // namespace
 
 std::string svgSize(const std::string& text, Vec2& size) {
@@ -127,6 +136,7 @@ std::string svgSize(const std::string& text, Vec2& size) {
     h = fromViewBox.y;
   }
   if (!(w > 0) || !(h > 0)) return "has a size of zero";
+  if (const std::string big = budgetProblem(w, h, "units"); !big.empty()) return big;
   size = {w, h};
   return {};
 }
@@ -146,6 +156,9 @@ std::string pngSize(const std::string& bytes, Vec2& size) {
   const std::uint32_t w = be32(16);
   const std::uint32_t h = be32(20);
   if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return "has an invalid size";
+  if (const std::string big = budgetProblem(static_cast<double>(w), static_cast<double>(h), "pixels"); !big.empty()) {
+    return big;
+  }
   size = {static_cast<float>(w), static_cast<float>(h)};
   return {};
 }

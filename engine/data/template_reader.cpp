@@ -5,6 +5,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
+#include "engine/data/json_limits.h"
 #include "engine/data/object_edit.h"
 
 namespace eng {
@@ -40,6 +41,7 @@ std::string readVec3(const Json& v, Vec3& out, float defaultZ) {
 }  // namespace
 
 std::string parseJson(const std::string& text, Json& out) {
+  if (std::string deep = jsonNestingProblem(text); !deep.empty()) return deep;
   try {
     out = Json::parse(text);
   } catch (const Json::exception& e) {
@@ -200,8 +202,8 @@ void TemplateReader::readComponents(const Json& j, ObjectDesc& o) {
       }
       const FieldValue base = currentValue(c, *f);
       FieldValue typed;
-      const std::string e = jsonToField(value, f->type, resources_, typed, &base);
-      if (!e.empty()) {
+      std::string e = jsonToField(value, f->type, resources_, typed, &base);
+      if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {
         problem(o, className + "." + fieldName + ": " + e);
         continue;
       }

@@ -11,7 +11,13 @@
 namespace eng::tiled {
 
 constexpr int kMaxLayerDepth = 16;
-constexpr long long kMaxCells = 1 << 22;
+// Limits far beyond any real level (the largest is a few hundred tiles wide and a few
+// thousand tiles drawn), so that a map's memory stays bounded: about 1 KB per drawn tile or
+// placed object, 4 bytes per cell of a tile layer while it loads.
+constexpr int kMaxMapSide = 4096;          // tiles across or up
+constexpr long long kMaxCells = 1 << 20;   // width x height
+constexpr long long kMaxTiles = 1 << 16;   // drawn tiles in all tile layers
+constexpr long long kMaxObjects = 1 << 14; // objects in all object layers
 
 // A 2x2 matrix [a c; b d] in world axes (y up).
 struct Mat2 {

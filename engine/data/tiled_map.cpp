@@ -77,6 +77,8 @@ bool TiledMapLoader::readMap(const std::string& mapPath, const std::string& text
   problems_ = &problems;
   tilesets_.clear();
   nextInnerId_ = -1;
+  tilesDrawn_ = 0;
+  objectsPlaced_ = 0;
   out = SceneDesc{};
   out.source = mapPath;
   const std::size_t before = problems.size();
@@ -104,9 +106,14 @@ bool TiledMapLoader::readMap(const std::string& mapPath, const std::string& text
     problems.push_back(file_ + ": the map is infinite; turn \"Infinite\" off in the map properties");
     return false;
   }
-  if (!readIntKey(map, "width", width_, 1, 100000) || !readIntKey(map, "height", height_, 1, 100000) ||
-      static_cast<long long>(width_) * height_ > kMaxCells) {
+  if (!readIntKey(map, "width", width_, 1, 1LL << 30) || !readIntKey(map, "height", height_, 1, 1LL << 30)) {
     problems.push_back(file_ + ": the map has no valid \"width\" and \"height\" (in tiles)");
+    return false;
+  }
+  if (width_ > kMaxMapSide || height_ > kMaxMapSide || static_cast<long long>(width_) * height_ > kMaxCells) {
+    problems.push_back(file_ + ": the map is " + std::to_string(width_) + " x " + std::to_string(height_) +
+                       " tiles, larger than a map may be (" + std::to_string(kMaxMapSide) + " per side, " +
+                       std::to_string(kMaxCells) + " in all)");
     return false;
   }
   if (!readIntKey(map, "tilewidth", tileWidth_, 1, 100000) || !readIntKey(map, "tileheight", tileHeight_, 1, 100000)) {

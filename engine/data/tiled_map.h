@@ -57,6 +57,8 @@ class TiledMapLoader {
   int width_ = 0, height_ = 0;
   int tileWidth_ = 0, tileHeight_ = 0;
   int nextInnerId_ = -1;  // ids for the objects inside placed templates count down
+  long long tilesDrawn_ = 0;
+  long long objectsPlaced_ = 0;
 };
 
 }  // namespace eng

@@ -27,6 +27,13 @@ void TiledMapLoader::readObjectLayer(const Json& layer, const std::string& name,
     layerProblem(name, "has no \"objects\" list");
     return;
   }
+  const auto count = static_cast<long long>(objects->size());
+  if (objectsPlaced_ + count > kMaxObjects) {
+    layerProblem(name, "has " + std::to_string(count) + " objects, more than the " + std::to_string(kMaxObjects) +
+                           " that all object layers of a map may hold");
+    return;
+  }
+  objectsPlaced_ += count;
   for (const auto& j : *objects) {
     ObjectDesc o;
     if (!readObject(j, offset, o)) continue;

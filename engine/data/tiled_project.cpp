@@ -83,4 +83,15 @@ std::string tiledProjectText(const ClassRegistry& registry) {
   return project.dump(4) + "\n";
 }
 
+std::vector<std::string> declarationProblems(const ClassRegistry& registry) {
+  std::vector<std::string> out;
+  for (const ClassInfo* cls : registry.all()) {
+    for (const FieldInfo& f : cls->fields) {
+      const std::string e = rangeProblem(f, cls->defaultValue(f));
+      if (!e.empty()) out.push_back(cls->name + "." + f.name + ": its default " + e);
+    }
+  }
+  return out;
+}
+
 }  // namespace eng

@@ -229,8 +229,8 @@ void PropertyFields::applyClassProperty(ObjectDesc& o, const TiledProperty& p, c
     }
     const FieldValue base = currentValue(c, *f);
     FieldValue typed;
-    const std::string e = memberToField(value, f->type, base, typed);
-    if (!e.empty()) {
+    std::string e = memberToField(value, f->type, base, typed);
+    if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {
       problem(cls->name + "." + member + ": " + e);
       continue;
     }
@@ -272,7 +272,7 @@ void PropertyFields::apply(ObjectDesc& o, const ClassInfo* ownClass, const std::
     const FieldValue current = currentValue(*t.component, *t.field);
     FieldValue typed;
     e = toField(p.type, p.value, t.field->type, &current, typed);
-    if (!e.empty()) {
+    if (!e.empty() || !(e = rangeProblem(*t.field, typed)).empty()) {
       problem(fieldName + ": " + e);
       continue;
     }

@@ -100,6 +100,14 @@ void TiledMapLoader::readTileLayer(const Json& layer, const std::string& name, O
                                    SceneDesc& out) {
   std::vector<unsigned> gids;
   if (!readLayerData(layer, name, gids)) return;
+  long long drawn = 0;
+  for (const unsigned gid : gids) drawn += (gid & kGidMask) != 0;
+  if (tilesDrawn_ + drawn > kMaxTiles) {
+    layerProblem(name, "draws " + std::to_string(drawn) + " tiles, more than the " + std::to_string(kMaxTiles) +
+                           " that all tile layers of a map may draw");
+    return;
+  }
+  tilesDrawn_ += drawn;
   std::vector<TiledProperty> props;
   const auto pj = layer.find("properties");
   const std::string pe = pj == layer.end() ? std::string() : readTiledProperties(*pj, props);

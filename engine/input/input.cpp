@@ -11,7 +11,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void Input::beginStep(const InputFrame& frame) {
   previous_ = current_;
-  current_ = frame;
+  rawPrevious_ = raw_;
+  raw_ = frame;
+  current_ = blocked_ ? InputFrame{} : frame;
   const float raw = current_.horizontal;
   if (raw != 0 && smoothed_ != 0 && (raw > 0) != (smoothed_ > 0)) smoothed_ = 0;  // snap on reversal
   const float stepSize = kAxisSensitivity * kFrame;
@@ -41,5 +43,6 @@ bool held(const InputFrame& f, std::string_view name) {
 bool Input::button(std::string_view name) const { return held(current_, name); }
 bool Input::buttonDown(std::string_view name) const { return held(current_, name) && !held(previous_, name); }
 bool Input::buttonUp(std::string_view name) const { return !held(current_, name) && held(previous_, name); }
+bool Input::rawButtonDown(std::string_view name) const { return held(raw_, name) && !held(rawPrevious_, name); }
 
 }  // namespace eng

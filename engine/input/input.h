@@ -55,9 +55,19 @@ class Input {
   bool buttonUp(std::string_view name) const;
   bool focusLost() const { return current_.focusLost; }
 
+  // While blocked (an advertisement covers the game), behaviours and presses see an empty
+  // frame from the next frame step on; the cover itself reads the devices through raw*.
+  void setBlocked(bool blocked) { blocked_ = blocked; }
+  bool blocked() const { return blocked_; }
+  const InputFrame& rawFrame() const { return raw_; }
+  bool rawButtonDown(std::string_view name) const;
+
  private:
   InputFrame current_;
   InputFrame previous_;
+  InputFrame raw_;
+  InputFrame rawPrevious_;
+  bool blocked_ = false;
   float smoothed_ = 0;
 };
 

@@ -17,11 +17,13 @@
 // the frame before it N more times. Blank lines and lines starting with # are ignored.
 #include "engine/input/recording.h"
 
+#include <unistd.h>
+
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string_view>
 
+#include "engine/store/safe_files.h"
 #include "engine/store/store_text.h"
 
 namespace eng {
@@ -29,8 +31,6 @@ namespace eng {
 namespace {
 
 constexpr std::string_view kFormatLine = "dreamhop-recording 1";
-// About 46 hours of play: keeps a mistyped repeat count from eating all memory.
-constexpr std::size_t kMaxFrames = 10'000'000;
 
 const char* phaseName(TouchPhase p) {
   switch (p) {
@@ -142,6 +142,10 @@ bool parseFrame(const std::vector<std::string_view>& tokens, InputFrame& out, st
       continue;
     }
     if (t.substr(0, 6) == "touch=") {
+      if (f.touches.size() == kMaxTouchesPerFrame) {
+        error = "more than " + std::to_string(kMaxTouchesPerFrame) + " touches in one frame";
+        return false;
+      }
       Touch touch;
       if (!parseTouch(t.substr(6), touch, error)) return false;
       f.touches.push_back(touch);
@@ -167,26 +171,35 @@ bool parseFrame(const std::vector<std::string_view>& tokens, InputFrame& out, st
   return true;
 }
 
-bool parseStoreLine(std::string_view line, Recording& out, std::string& error) {
-  // store i "key" 3   /   store f "key" 0.5
-  std::string_view rest = line.substr(6);
-  if (rest.size() < 2 || (rest[0] != 'i' && rest[0] != 'f') || rest[1] != ' ') {
-    error = "a store entry is written store i \"key\" INT or store f \"key\" FLOAT";
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A store line after its first word: a type token (i or f), a quoted key (which may hold
+// spaces), a value token, and nothing else.
+bool parseStoreLine(std::string_view rest, Recording& out, std::string& error) {
+  const std::string_view form = "a store entry is written store i \"key\" INT or store f \"key\" FLOAT";
+  std::size_t pos = 0;
+  while (pos < rest.size() && isBlank(rest[pos])) ++pos;
+  const std::size_t typeStart = pos;
+  while (pos < rest.size() && !isBlank(rest[pos])) ++pos;
+  const std::string_view type = rest.substr(typeStart, pos - typeStart);
+  if (type != "i" && type != "f") {
+    error = std::string(form);
     return false;
   }
-  std::size_t pos = 2;
+  while (pos < rest.size() && isBlank(rest[pos])) ++pos;
   std::string key;
   if (!storetext::readQuotedKey(rest, pos, key, error)) return false;
-  if (pos >= rest.size() || rest[pos] != ' ') {
-    error = "a space and a value should follow the key";
+  const auto valueTokens = splitSpaces(rest.substr(pos));
+  if (valueTokens.size() != 1 || (pos < rest.size() && !isBlank(rest[pos]))) {
+    error = "one value should follow the key, after a space";
     return false;
   }
-  const std::string_view value = rest.substr(pos + 1);
+  const std::string_view value = valueTokens[0];
   if (out.store.count(key) != 0) {
     error = "the store key " + storetext::quoteKey(key) + " is given twice";
     return false;
   }
-  if (rest[0] == 'i') {
+  if (type == "i") {
     int i = 0;
     if (!storetext::parseInt(value, i)) {
       error = "\"" + std::string(value) + "\" is not a 32-bit int";
@@ -204,9 +217,18 @@ bool parseStoreLine(std::string_view line, Recording& out, std::string& error) {
   return true;
 }
 
+// What is left of `line` after its first token `word` (a view into `line`).
+std::string_view afterWord(std::string_view line, std::string_view word) {
+  return line.substr(static_cast<std::size_t>(word.data() - line.data()) + word.size());
+}
+
 }  // namespace
 
 bool writeRecording(const Recording& recording, const std::string& path, std::string& error) {
+  if (recording.frames.size() > kMaxRecordingFrames) {
+    error = path + ": cannot record more than " + std::to_string(kMaxRecordingFrames) + " frame steps";
+    return false;
+  }
   std::string text = std::string(kFormatLine) + "\n";
   text += "seed " + std::to_string(recording.seed) + "\n";
   text += "scene " + std::to_string(recording.scene) + "\n";
@@ -223,36 +245,82 @@ bool writeRecording(const Recording& recording, const std::string& path, std::st
     }
   }
   const auto& frames = recording.frames;
+  std::size_t touches = 0;
   for (std::size_t i = 0; i < frames.size();) {
+    if (frames[i].touches.size() > kMaxTouchesPerFrame) {
+      error = path + ": cannot record frame " + std::to_string(i) + ": more than " +
+              std::to_string(kMaxTouchesPerFrame) + " touches";
+      return false;
+    }
     text += frameLine(i, frames[i]) + "\n";
     std::size_t same = 0;
     while (i + 1 + same < frames.size() && frames[i + 1 + same] == frames[i]) ++same;
     if (same > 0) text += "repeat " + std::to_string(same) + "\n";
+    touches += frames[i].touches.size() * (1 + same);
     i += 1 + same;
   }
-  text += "end\n";
-
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    error = path + ": cannot write the recording";
+  if (touches > kMaxRecordedTouches) {
+    error = path + ": cannot record more than " + std::to_string(kMaxRecordedTouches) + " touches";
     return false;
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    error = path + ": writing the recording failed (disk full?)";
+  text += "end\n";
+  std::string why;
+  if (!writeFileAtomically(path, text, why)) {
+    error = path + ": cannot write the recording: " + why;
     return false;
   }
   return true;
 }
 
+namespace {
+
+// Reads lines of at most kMaxRecordingLineBytes from a file.
+class LineReader {
+ public:
+  explicit LineReader(std::FILE* file) : file_(file) {}
+  // False at the end of the file, or with tooLong() / failed() set.
+  bool next(std::string& line) {
+    line.clear();
+    int c = 0;
+    while ((c = std::getc(file_)) != EOF) {
+      if (c == '\n') return true;
+      if (line.size() == kMaxRecordingLineBytes) {
+        tooLong_ = true;
+        return false;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+    return !line.empty() && !failed();
+  }
+  bool tooLong() const { return tooLong_; }
+  bool failed() const { return std::ferror(file_) != 0; }
+
+ private:
+  std::FILE* file_;
+  bool tooLong_ = false;
+};
+
+}  // namespace
+
 bool readRecording(const std::string& path, Recording& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  FileRead opened;
+  const int fd = openRegularFile(path, opened);
+  if (fd < 0) {
+    if (opened.status == FileRead::Status::Missing) error = path + ": cannot open the recording";
+    else if (opened.status == FileRead::Status::NotRegular) error = path + ": is " + opened.kind + ", not a recording";
+    else error = path + ": the recording " + opened.problem();
+    return false;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    ::close(fd);
     error = path + ": cannot open the recording";
     return false;
   }
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+  LineReader in(file);
   Recording rec;
+  std::size_t touches = 0;
   bool seenFormat = false, seenSeed = false, seenScene = false, seenEnd = false;
   std::string line;
   int number = 0;
@@ -260,7 +328,10 @@ bool readRecording(const std::string& path, Recording& out, std::string& error) 
     error = path + ":" + std::to_string(number) + ": " + why;
     return false;
   };
-  while (std::getline(in, line)) {
+  const std::string tooLong = "the recording is too long (more than " + std::to_string(kMaxRecordingFrames) + " frames)";
+  const std::string tooManyTouches =
+      "the recording holds too many touches (more than " + std::to_string(kMaxRecordedTouches) + " in all frames)";
+  while (in.next(line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();  // edited on another system
     const auto tokens = splitSpaces(line);
@@ -296,7 +367,7 @@ bool readRecording(const std::string& path, Recording& out, std::string& error) 
     } else if (word == "store") {
       if (framesStarted) return fail("store entries must come before the first frame");
       std::string why;
-      if (!parseStoreLine(line, rec, why)) return fail(why);
+      if (!parseStoreLine(afterWord(line, tokens[0]), rec, why)) return fail(why);
     } else if (word == "f") {
       int index = -1;
       if (tokens.size() < 2 || !storetext::parseInt(tokens[1], index)) return fail("a frame is written f N ...");
@@ -307,6 +378,9 @@ bool readRecording(const std::string& path, Recording& out, std::string& error) 
       InputFrame f;
       std::string why;
       if (!parseFrame(tokens, f, why)) return fail(why);
+      if (rec.frames.size() == kMaxRecordingFrames) return fail(tooLong);
+      touches += f.touches.size();
+      if (touches > kMaxRecordedTouches) return fail(tooManyTouches);
       rec.frames.push_back(std::move(f));
     } else if (word == "repeat") {
       int count = 0;
@@ -314,9 +388,9 @@ bool readRecording(const std::string& path, Recording& out, std::string& error) 
         return fail("repeat takes a count of 1 or more");
       }
       if (rec.frames.empty()) return fail("repeat needs a frame before it");
-      if (rec.frames.size() + static_cast<std::size_t>(count) > kMaxFrames) {
-        return fail("the recording is too long (more than " + std::to_string(kMaxFrames) + " frames)");
-      }
+      if (rec.frames.size() + static_cast<std::size_t>(count) > kMaxRecordingFrames) return fail(tooLong);
+      touches += rec.frames.back().touches.size() * static_cast<std::size_t>(count);
+      if (touches > kMaxRecordedTouches) return fail(tooManyTouches);
       const InputFrame copy = rec.frames.back();
       rec.frames.insert(rec.frames.end(), static_cast<std::size_t>(count), copy);
     } else if (word == "end") {
@@ -325,6 +399,14 @@ bool readRecording(const std::string& path, Recording& out, std::string& error) 
     } else {
       return fail("unknown line \"" + std::string(word) + "\" (known: seed, scene, store, f, repeat, end)");
     }
+  }
+  if (in.tooLong()) {
+    ++number;
+    return fail("the line is longer than " + std::to_string(kMaxRecordingLineBytes) + " bytes");
+  }
+  if (in.failed()) {
+    error = path + ": reading the recording failed";
+    return false;
   }
   if (!seenFormat) {
     error = path + ": the recording is empty";

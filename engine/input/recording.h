@@ -1,7 +1,11 @@
 #pragma once
 // A recording of play: the random seed, the scene it starts in, the whole progress store it
 // started from, and one InputFrame per frame step. Stored as readable text, so a designer
-// can read (and, carefully, edit) a replay.
+// can read (and, carefully, edit) a replay. Written atomically, like the store.
+//
+// Limits that real play never reaches keep a hostile or mistyped file within a memory
+// budget (about 150 MB at the worst); a file beyond them is refused, naming the line.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +16,15 @@
 
 namespace eng {
 
+// Frame steps in one recording: about 9.7 hours at 60 steps per second.
+inline constexpr std::size_t kMaxRecordingFrames = std::size_t{1} << 21;
+// Fingers on the screen in one frame step (phones track ten at most).
+inline constexpr std::size_t kMaxTouchesPerFrame = 32;
+// Touches in all frame steps together, repeats counted.
+inline constexpr std::size_t kMaxRecordedTouches = std::size_t{1} << 22;
+// Bytes in one line (a frame with every touch takes under 2 KB).
+inline constexpr std::size_t kMaxRecordingLineBytes = 8192;
+
 struct Recording {
   std::uint32_t seed = 1;
   int scene = 0;
@@ -20,6 +33,7 @@ struct Recording {
 };
 
 // Return false with `error` set to one clear line (file and line number) on failure.
+// writeRecording refuses what readRecording would refuse, so a recording always reads back.
 bool writeRecording(const Recording& recording, const std::string& path, std::string& error);
 bool readRecording(const std::string& path, Recording& out, std::string& error);
 

@@ -101,6 +101,7 @@ void SdlInputSource::handleEvent(const SDL_Event& e) {
         case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: press(sc, Action::Submit, down); break;
         case SDL_SCANCODE_BACKSPACE: press(sc, Action::Cancel, down); break;
         case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:  // Android's back key
           press(sc, Action::Cancel, down);
           press(-sc, Action::Pause, down);
           break;

@@ -21,11 +21,19 @@ bool writePng(SDL_Surface* surface, const std::string& path, std::string& error)
 
 }  // namespace
 
-SoftwareCanvas::SoftwareCanvas(int width, int height, Log* log) {
-  if (width <= 0 || height <= 0) {
-    error_ = "screenshot size must be positive, not " + std::to_string(width) + "x" + std::to_string(height);
-    return;
+std::string screenshotSizeProblem(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  if (width <= 0 || height <= 0) return "screenshot size must be positive, not " + size;
+  if (static_cast<long long>(width) * height > kMaxScreenshotPixels) {
+    return "a screenshot of " + size + " is larger than the " + std::to_string(kMaxScreenshotPixels) +
+           " pixels (4096x4096) one may have";
   }
+  return {};
+}
+
+SoftwareCanvas::SoftwareCanvas(int width, int height, Log* log, const std::string& fontPath) {
+  error_ = screenshotSizeProblem(width, height);
+  if (!error_.empty()) return;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_ == nullptr) {
     error_ = std::string("cannot make a surface for the screenshot: ") + SDL_GetError();
@@ -36,7 +44,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, Log* log) {
     error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
     return;
   }
-  renderer2d_ = std::make_unique<Renderer>(renderer_, log);
+  renderer2d_ = std::make_unique<Renderer>(renderer_, log, fontPath);
 }
 
 SoftwareCanvas::~SoftwareCanvas() {
@@ -71,8 +79,9 @@ SDL_Surface* renderSceneToSurface(const Scene& scene, const Screen& screen, std:
   return copy;
 }
 
-bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error) {
-  SoftwareCanvas canvas(width, height, &rt.log());
+bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error,
+                      const std::string& fontPath) {
+  SoftwareCanvas canvas(width, height, &rt.log(), fontPath);
   if (!canvas.ok()) {
     error = canvas.error();
     return false;

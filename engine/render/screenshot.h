@@ -15,9 +15,17 @@ class Renderer;
 class Log;
 struct Screen;
 
+// The largest screenshot: 16.7 million pixels (4096 x 4096; a 5K screen fits), which takes
+// about 300 MB while it is drawn and written.
+inline constexpr long long kMaxScreenshotPixels = 4096LL * 4096LL;
+// Why width x height cannot be a screenshot, or empty.
+std::string screenshotSizeProblem(int width, int height);
+
 // Renders the runtime's current scene at width x height pixels and writes it as a PNG.
 // The GUI is laid out for that size. Returns false with `error` set on failure.
-bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error);
+// `fontPath` empty: the game's font from the project's data folder (TextCache::defaultFontPath).
+bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error,
+                      const std::string& fontPath = {});
 
 // Renders a scene into a new surface (ARGB8888) with the software renderer; the caller
 // frees it with SDL_FreeSurface. Null with `error` set on failure. Messages go to `log`,
@@ -28,7 +36,7 @@ SDL_Surface* renderSceneToSurface(const Scene& scene, const Screen& screen, std:
 // several shots of one scene).
 class SoftwareCanvas {
  public:
-  SoftwareCanvas(int width, int height, Log* log = nullptr);
+  SoftwareCanvas(int width, int height, Log* log = nullptr, const std::string& fontPath = {});
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;

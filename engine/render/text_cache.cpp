@@ -15,17 +15,20 @@ bool readable(const std::string& path) { return std::ifstream(path).good(); }
 
 }  // namespace
 
-std::string TextCache::defaultFontPath() {
-  static const char* const kCandidates[] = {
+std::string TextCache::defaultFontPath(const std::string& dataDir) {
 #ifdef DREAMHOP_DATA_DIR
-      DREAMHOP_DATA_DIR "/fonts/Comfortaa-Bold.ttf",
+  const std::string folder = dataDir.empty() ? std::string(DREAMHOP_DATA_DIR) : dataDir;
+#else
+  const std::string folder = dataDir;
 #endif
+  const std::string candidates[] = {
+      folder.empty() ? std::string() : folder + "/fonts/Comfortaa-Bold.ttf",
       "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
       "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
   };
-  for (const char* path : kCandidates) {
-    if (readable(path)) return path;
+  for (const std::string& path : candidates) {
+    if (!path.empty() && readable(path)) return path;
   }
   return {};
 }

@@ -31,8 +31,10 @@ class TextCache {
   void beginFrame(int keepFrames = 120);
   const std::string& fontPath() const { return fontPath_; }
 
-  // The font files tried in order when none is given.
-  static std::string defaultFontPath();
+  // The font files tried in order when none is given: fonts/Comfortaa-Bold.ttf in the data
+  // folder `dataDir` (empty: the project's own data folder), then the system's Comfortaa and
+  // DejaVu Sans. Empty when there is none.
+  static std::string defaultFontPath(const std::string& dataDir = {});
 
  private:
   TTF_Font* font(int pixelSize);

@@ -54,8 +54,10 @@ SDL_Texture* TextureCache::load(const SpriteAsset& sprite, int height) {
   SDL_Surface* surface = nullptr;
   if (height > 0) {
     SDL_RWops* file = SDL_RWFromFile(sprite.fullPath.c_str(), "rb");
-    // Width 0 keeps the drawing's proportions.
-    if (file != nullptr) surface = IMG_LoadSizedSVG_RW(file, 0, height);
+    // A side of 0 keeps the drawing's proportions; a wide drawing is bounded by its width.
+    const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1.0f;
+    const bool wide = static_cast<float>(height) * aspect > static_cast<float>(kMaxRaster);
+    if (file != nullptr) surface = wide ? IMG_LoadSizedSVG_RW(file, kMaxRaster, 0) : IMG_LoadSizedSVG_RW(file, 0, height);
     if (file != nullptr) SDL_RWclose(file);
   } else {
     surface = IMG_Load(sprite.fullPath.c_str());

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/store/safe_files.h"
 #include "engine/store/store_text.h"
 
 namespace eng {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr const char* kFormatLine = "dreamhop-store 1";
 constexpr const char* kFormatName = "dreamhop-store ";
+// A store is a few KB; a bigger file is not one and is never read whole.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 std::string hex8(std::uint32_t v) {
   char buffer[16];
@@ -28,13 +32,6 @@ std::string hex8(std::uint32_t v) {
 }
 
 std::string errnoText(int err) { return std::strerror(err); }
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
 
 std::string utcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -45,46 +42,20 @@ std::string utcStamp() {
   return buffer;
 }
 
-// Reads the whole file. Returns 0 on success, else the errno of the failure.
-int readFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  out.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return err;
+// Temporary files of saves that a kill interrupted. Only the holder of the lock calls this,
+// so no other instance is writing one of them.
+void removeStaleTemporaries(const std::string& path) {
+  const std::string folder = folderOf(path);
+  const std::string prefix = temporaryPrefix(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+      ::unlink((folder + "/" + name).c_str());
     }
-    out.append(buffer, static_cast<std::size_t>(n));
   }
-  ::close(fd);
-  return 0;
-}
-
-bool writeAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Makes a rename in `folder` durable.
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  ::closedir(dir);
 }
 
 // Moves `path` to a name that no earlier damaged file holds. Returns the new name, or empty
@@ -134,21 +105,38 @@ bool Store::refuse(const std::string& key, const std::string& why) const {
 
 void Store::open() {
   if (path_.empty()) return;
-  std::string text;
-  std::string problem;
-  const int err = readFile(path_, text);
-  if (err == ENOENT) return;  // a first start: nothing saved yet
-  if (err != 0) {
-    problem = "cannot be read: " + errnoText(err);
-  } else {
-    std::map<std::string, Value> loaded;
-    std::string parseError;
-    if (parse(text, loaded, parseError)) {
-      values_ = std::move(loaded);
-      return;
-    }
-    problem = "is damaged: " + parseError;
+  // Only where a store is, or may be made, does a lock file go beside it.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > static_cast<off_t>(kMaxFileBytes))) {
+    std::string ignored;
+    return keepInMemory(readRegularFile(path_, kMaxFileBytes, ignored).problem());
   }
+  lock_ = StoreLock::take(path_);
+  std::string text;
+  const FileRead read = readRegularFile(path_, kMaxFileBytes, text);
+  std::string damage;
+  if (read.status == FileRead::Status::Ok) {
+    std::map<std::string, Value> loaded;
+    if (parse(text, loaded, damage)) values_ = std::move(loaded);
+  } else if (read.status != FileRead::Status::Missing) {
+    // Not a store at all, or not ours to read: the path is left exactly as it is.
+    return keepInMemory(read.problem());
+  }
+  if (lock_.state() == StoreLock::State::InUse) {
+    const std::string why = "is in use by another instance of the game";
+    return keepInMemory(damage.empty() ? why : why + " (and reads as damaged: " + damage + ")");
+  }
+  if (!damage.empty()) setAside(damage);
+  if (lock_.state() == StoreLock::State::Held) removeStaleTemporaries(path_);
+}
+
+void Store::keepInMemory(const std::string& why) {
+  notSaved_ = why;
+  report("progress store " + path_ + " " + why + "; it is left as it is and progress is kept in memory only");
+}
+
+void Store::setAside(const std::string& damage) {
+  const std::string problem = "is damaged: " + damage;
   std::string moveError;
   const std::string aside = moveAside(path_, moveError);
   if (!aside.empty()) {
@@ -318,30 +306,12 @@ bool Store::save() {
     savedValues_ = values_;
     return true;
   }
-  const std::string text = serialize(values_);
-  const std::string temp = path_ + ".tmp";
-  auto fail = [&](const std::string& what, int err) {
-    ::unlink(temp.c_str());
-    report("progress store: could not save " + path_ + ": " + what + ": " + errnoText(err) +
-           " (the previous save is kept)");
+  if (!notSaved_.empty()) return false;  // said once, when the store was opened
+  std::string error;
+  if (!writeFileAtomically(path_, serialize(values_), error)) {
+    report("progress store: could not save " + path_ + ": " + error + " (the previous save is kept)");
     return false;
-  };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create " + temp, errno);
-  if (!writeAll(fd, text)) {
-    const int err = errno;
-    ::close(fd);
-    return fail("cannot write " + temp, err);
   }
-  // The bytes must be on the disk before the new name points at them.
-  if (::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return fail("cannot flush " + temp, err);
-  }
-  if (::close(fd) != 0) return fail("cannot close " + temp, errno);
-  if (::rename(temp.c_str(), path_.c_str()) != 0) return fail("cannot rename " + temp, errno);
-  syncFolder(folderOf(path_));
   ++saveCount_;
   savedValues_ = values_;
   return true;

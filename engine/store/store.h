@@ -1,8 +1,13 @@
 #pragma once
 // The progress store: int and float values by string key, kept in one file.
-// save() is atomic (temporary file, flush, rename): after a crash or a kill the file holds
-// either the old or the new store, never a mixture. A damaged file is moved aside and the
-// game starts from an empty store, with one log line that says where the old file went.
+// save() is atomic (a unique temporary file created exclusively, flush, rename): after a
+// crash or a kill the file holds either the old or the new store, never a mixture.
+// A damaged store (a regular file whose content fails to parse) is moved aside and the game
+// starts from an empty store, with one log line that says where the old file went. Anything
+// else at the path is never moved or changed: a folder, a device, a file above 1 MB (a store
+// is a few KB), one that cannot be read (permission, I/O error), or a store that another
+// instance of the game holds (a lock on "<path>.lock"). The store then keeps its values in
+// memory only, save() writes nothing and returns false, and notSaved() says why (logged once).
 //
 // Reading: a missing key reads 0. A key holds one type; reading it as the other type also
 // reads 0 (getInt of a float key is 0, getFloat of an int key is 0.0), as in the usual
@@ -27,6 +32,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/store/store_lock.h"
+
 namespace eng {
 
 class Log;
@@ -38,9 +45,9 @@ class Store {
   // An in-memory store (tests, replays that must not touch the player's save): save()
   // writes nothing and succeeds, the values stay in memory.
   Store() = default;
-  // Opens the store file at `path` (it need not exist yet). A damaged or unreadable file is
-  // moved to "<path>.damaged-<UTC time>" and the store starts empty. Without a log the
-  // message goes to stderr.
+  // Opens the store file at `path` (it need not exist yet). A damaged file is moved to
+  // "<path>.damaged-<UTC time>" and the store starts empty. Without a log the messages go
+  // to stderr.
   explicit Store(std::string path, Log* log = nullptr);
 
   int getInt(const std::string& key) const;      // missing key, or a float key: 0
@@ -53,8 +60,13 @@ class Store {
   void deleteKey(const std::string& key);
   void deleteAll();
   // Writes the file atomically. Returns false (and logs) when it could not be written;
-  // the previous file is then untouched.
+  // the previous file is then untouched. Returns false without writing (and without a new
+  // log line) while notSaved() is set.
   bool save();
+  // Why this store is kept in memory only (see above); empty when save() writes the file.
+  const std::string& notSaved() const { return notSaved_; }
+  // True when notSaved() is set because another instance of the game holds the store.
+  bool inUseElsewhere() const { return lock_.state() == StoreLock::State::InUse; }
   // Number of save() calls that succeeded (file or memory); lets tests see that a
   // behaviour saved.
   int saveCount() const { return saveCount_; }
@@ -78,6 +90,8 @@ class Store {
 
  private:
   void open();
+  void keepInMemory(const std::string& why);
+  void setAside(const std::string& damage);
   void report(const std::string& line) const;
   bool refuse(const std::string& key, const std::string& why) const;
 
@@ -86,6 +100,8 @@ class Store {
   std::map<std::string, Value> values_;
   std::map<std::string, Value> savedValues_;  // what the file holds, as far as we know
   std::optional<std::string> movedAside_;
+  std::string notSaved_;
+  StoreLock lock_;
   int saveCount_ = 0;
 };
 

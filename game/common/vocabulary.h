@@ -59,6 +59,7 @@ inline constexpr std::string_view Horizontal = "Horizontal";
 namespace button {
 inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Fire1 = "Fire1";
+inline constexpr std::string_view Pause = "Pause";  // Escape, P, a gamepad's Start
 }
 
 namespace msg {

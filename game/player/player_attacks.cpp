@@ -1,19 +1,17 @@
 // PlayerController: the attack half. The girl has no attack of her own; the chicken throws
 // eggs, the cat dashes, the bear punches on the floor and makes a flying punch in the air.
 // One attack blocks the next for attackInterval seconds.
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/physics/rigidbody.h"
-#include "game/common/vocabulary.h"
+#include "engine/behaviour.h"
+#include "game/common/facing.h"
 #include "game/player/player_controller.h"
 
 namespace game {
 
 namespace {
-constexpr int kChicken = 1;
-constexpr int kCat = 2;
-constexpr int kBear = 3;
+constexpr float kPunchReach = 1;  // the punch is made this far in front of her
+constexpr float kSkinGravityScale = 4;
+constexpr float kSkinMass = 1;
+constexpr float kGirlSpeed = 7;
 }  // namespace
 
 void PlayerController::AttackInterval() {
@@ -24,34 +22,34 @@ void PlayerController::AttackInterval() {
   intervalCount = 0;
   // The form at the moment the interval ends decides which pose ends: a cat that became a
   // bear mid-dash keeps atacouDash until a later interval ends in the cat form.
-  if (playerSkin == kChicken) setAnim("GalinhaShoot", false);
-  if (playerSkin == kCat) {
+  if (playerSkin == GirlForm::Chicken) setAnim("GalinhaShoot", false);
+  if (playerSkin == GirlForm::Cat) {
     setAnim("GatoDash", false);
     atacouDash = false;
   }
-  if (playerSkin == kBear) setAnim("UrsoPunch", false);
+  if (playerSkin == GirlForm::Bear) setAnim("UrsoPunch", false);
 }
 
 void PlayerController::Attacks() {
   const bool pressed = input().buttonDown(button::Fire1) || shootButton;
   if (!pressed) return;
   const eng::Vec3 euler = object().eulerAngles();
-  if (!atacou && playerSkin == kChicken) {
+  if (!atacou && playerSkin == GirlForm::Chicken) {
     setAnim("GalinhaShoot", true);
-    shootPosition = spawn(ovo, "ovo", here(), euler);
+    spawn(ovo, "ovo", here(), euler);
     play(shootSound, "shootSound");
     shootButton = false;
     atacou = true;
   }
-  if (!atacou && playerSkin == kBear && OnTheFloor()) {
+  if (!atacou && playerSkin == GirlForm::Bear && OnTheFloor()) {
     setAnim("UrsoPunch", true);
-    const eng::Vec2 at = here() + eng::Vec2{direction ? 1.0f : -1.0f, 0};
+    const eng::Vec2 at = here() + eng::Vec2{direction ? kPunchReach : -kPunchReach, 0};
     pancadaPosition = spawn(pancada, "pancada", at, euler);
     play(punchSound, "punchSound");
     atacou = true;
     shootButton = false;
   }
-  if (!atacou && playerSkin == kBear) {
+  if (!atacou && playerSkin == GirlForm::Bear) {
     // In the air: the jump force reversed drives her down onto what is below.
     addForce(object().up() * -powerJump);
     setAnim("UrsoVoadora", true);
@@ -60,32 +58,21 @@ void PlayerController::Attacks() {
     atacou = true;
     shootButton = false;
   }
-  if (!atacou && playerSkin == kCat) {
+  if (!atacou && playerSkin == GirlForm::Cat) {
     setAnim("GatoDash", true);
     play(dashSound, "dashSound");
-    object().setEulerAngles({0, direction ? 0.0f : 180.0f, 0});
-    dashPosition = spawn(dash, "dash", here(), object().eulerAngles());
+    face(object(), direction);
+    spawn(dash, "dash", here(), object().eulerAngles());
     atacouDash = true;
     atacou = true;
     shootButton = false;
   }
 }
 
-void PlayerController::ChangeForm(int skin, float formSpeed) {
-  explosionLocal = spawn(explosion, "explosion", here(), object().eulerAngles());
-  playerSkin = skin;
-  speed = formSpeed;
-}
-
 void PlayerController::ManageSkin() {
-  setAnim("IsGalinha", false);
-  setAnim("IsGato", false);
-  setAnim("IsUrso", false);
-  if (body_ != nullptr) {
-    body_->setGravityScale(4);
-    body_->setMass(1);
-  }
-  speed = 7;
+  GirlController::ManageSkin();
+  setGravity(kSkinGravityScale, kSkinMass);
+  speed = kGirlSpeed;
 }
 
 }  // namespace game

@@ -1,43 +1,29 @@
-// PlayerController: the contact half. What touching something costs or gives the girl is
-// decided here from the other object's tag; enemies and pickups never change her state
-// themselves. Each callback tests its tags in a fixed order, one independent test each.
-#include "engine/core/game_object.h"
-#include "engine/input/input.h"
-#include "game/common/vocabulary.h"
+// PlayerController: the contacts that are hers alone: solids (floor, walls, mushrooms,
+// enemies, the first boss, shots), the third boss's trigger body and the exit. What touching
+// something costs or gives the girl is decided here from the other object's tag; enemies and
+// pickups never change her state themselves. Each callback tests its tags in a fixed order,
+// one independent test each; the pickups are the girl core's (girl_pickups.cpp).
+#include "engine/behaviour.h"
 #include "game/player/player_controller.h"
 
 namespace game {
 
 namespace {
-constexpr float kChickenSpeed = 7;
-constexpr float kCatSpeed = 10;
-constexpr float kBearSpeed = 7;
+constexpr float kMushroomBounce = 1000;
 }  // namespace
 
-// A stomp: her centre more than one unit above the other's.
-bool PlayerController::IsAbove(const eng::GameObject& other) const {
-  return object().position().y > other.position().y + 1;
-}
-
-// Bounces higher while the jump button (key or touch) is held.
-void PlayerController::StompBounce(float high, float low) {
-  const bool held = input().button(button::Jump) || jumpButtonPressed;
-  addForce(object().up() * (held ? high : low));
-  setAnim("Jumping", true);
-  touchTheFloor = false;
-}
-
 void PlayerController::onCollisionEnter(eng::GameObject& other) {
+  CountFloorContact(other, true);
   if (other.compareTag(tag::Floor)) {
     touchTheFloor = true;
-    setAnim("DamagedJump", false);
+    setAnim(param::DamagedJump, false);
   } else {
     touchTheFloor = false;
   }
   if (other.compareTag(tag::Wall)) touchTheFloor = false;
   if (other.compareTag(tag::Cogumelo)) {
-    addForce(object().up() * 1000.0f);
-    setAnim("Jumping", true);
+    addForce(object().up() * kMushroomBounce);
+    setAnim(param::Jumping, true);
     play(jumpSound, "jumpSound");
     touchTheFloor = false;
   }
@@ -58,22 +44,24 @@ void PlayerController::onCollisionEnter(eng::GameObject& other) {
 }
 
 void PlayerController::onCollisionExit(eng::GameObject& other) {
-  // Leaving any other solid contact gives the floor flag back that its enter cleared.
-  touchTheFloor = !other.compareTag(tag::Floor);
+  CountFloorContact(other, false);
+  // Leaving another solid gives the floor flag back that its enter cleared, but only while
+  // she still touches the floor: sideways off a block in mid-air she is in the air.
+  touchTheFloor = !other.compareTag(tag::Floor) && TouchesFloorSolid();
   if (other.compareTag(tag::Wall)) touchTheFloor = false;
   if (other.compareTag(tag::Cogumelo)) {
-    setAnim("Jumping", true);
+    setAnim(param::Jumping, true);
     touchTheFloor = false;
   }
   if (other.compareTag(tag::Enemy) || other.compareTag(tag::Boss1)) {
     LeaveStompable(other);
-    setAnim("DamagedJump", false);
+    setAnim(param::DamagedJump, false);
   }
-  if (other.compareTag(tag::EnemySpike)) setAnim("Damaged", false);
+  if (other.compareTag(tag::EnemySpike)) setAnim(param::Damaged, false);
   if (other.compareTag(tag::EnemyFly)) LeaveStompable(other);
   if (other.compareTag(tag::Projectile)) {
-    setAnim("Damaged", false);
-    setAnim("DamagedJump", false);
+    setAnim(param::Damaged, false);
+    setAnim(param::DamagedJump, false);
   }
 }
 
@@ -82,53 +70,24 @@ void PlayerController::onTriggerEnter(eng::GameObject& other) {
     if (IsAbove(other)) StompBounce(800, 500);
     else Hit();
   }
-  if (other.compareTag(tag::Projectile)) Hit();
-  if (other.compareTag(tag::Killhole)) {
-    setAnim("DamagedJump", true);
-    ManageSkin();
-    if (isDeadHole || isDeadHole2) {
-      LoadLevel();  // already dead: back after the fall, or game over
-    } else {
-      LoseHp(3);  // no knock-back, no hurt state
-      setAnim("DamagedJump", true);
-      isDeadHole = true;
-    }
-  }
-  if (other.compareTag(tag::Star)) LifeGain();
-  if (other.compareTag(tag::Health)) Heal();
-  if (other.compareTag(tag::Puzzle)) {
-    showTexture(puzzle, "puzzle", puzzles, "puzzles", 1);
-    SavePuzzle(1);
-    puzzleTaked = true;
-  }
-  if (other.compareTag(tag::Boneca)) {
-    showTexture(boneca, "boneca", bonecas, "bonecas", 1);
-    SaveBoneca(1);
-    bonecaTaked = true;
-  }
-  if (other.compareTag(tag::Galinha)) ChangeForm(1, kChickenSpeed);
-  if (other.compareTag(tag::Gato)) ChangeForm(2, kCatSpeed);
-  if (other.compareTag(tag::Urso)) ChangeForm(3, kBearSpeed);
-  if (other.compareTag(tag::Bala)) ManageScore();
-  if (other.compareTag(tag::CheckPoint)) isCheckPointed = true;
-  if (other.compareTag(tag::BeginPoint)) isCheckPointed = false;
+  GirlController::onTriggerEnter(other);
 }
 
 void PlayerController::onTriggerExit(eng::GameObject& other) {
   if (other.compareTag(tag::Boss3)) LeaveStompable(other);
   if (other.compareTag(tag::Projectile)) {
-    setAnim("Damaged", false);
-    setAnim("DamagedJump", false);
+    setAnim(param::Damaged, false);
+    setAnim(param::DamagedJump, false);
   }
 }
 
 void PlayerController::LeaveStompable(eng::GameObject& other) {
   // Leaving it from above she is in the air after the bounce.
   if (IsAbove(other)) {
-    setAnim("Jumping", true);
+    setAnim(param::Jumping, true);
     touchTheFloor = false;
   }
-  setAnim("Damaged", false);
+  setAnim(param::Damaged, false);
 }
 
 void PlayerController::onTriggerStay(eng::GameObject& other) {
@@ -137,14 +96,14 @@ void PlayerController::onTriggerStay(eng::GameObject& other) {
 }
 
 void PlayerController::TakeExit() {
-  explosionLocal = spawn(explosion, "explosion", here(), object().eulerAngles());
-  playerSkin = 0;
+  puff();
+  playerSkin = GirlForm::Girl;
   speed = 0;
-  setAnim("IsGato", false);
-  setAnim("IsGalinha", false);
-  setAnim("IsUrso", false);
-  setAnim("Walking", true);
-  setAnim("Win", true);
+  setAnim(param::IsGato, false);
+  setAnim(param::IsGalinha, false);
+  setAnim(param::IsUrso, false);
+  setAnim(param::Walking, true);
+  setAnim(param::Win, true);
   playerWin = true;
 }
 

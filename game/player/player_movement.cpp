@@ -1,16 +1,10 @@
-// PlayerController: Motion and the movement half: ground check, running and turning,
-// jumping (with the cat's second jump), the animator parameters of movement and the
-// pass-through of platforms from below.
+// PlayerController: Motion and the movement half: running and turning, jumping (with the
+// cat's second jump) and the animator parameters of movement.
 #include <span>
-#include <sstream>
 #include <string_view>
 
-#include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
-#include "game/common/vocabulary.h"
+#include "engine/behaviour.h"
+#include "game/common/facing.h"
 #include "game/player/player_controller.h"
 
 namespace game {
@@ -39,7 +33,8 @@ constexpr Param kRunBear[] = {
     {"IsUrso", true},     {"UrsoWalking", true},    {"Walking", false},        {"Jumping", false},
     {"UrsoJumping", false}, {"UrsoVoadora", false}, {"IsGalinha", false},      {"GalinhaWalking", false},
     {"GalinhaJumping", false}, {"IsGato", false},   {"GatoWalking", false},    {"GatoJumping", false}};
-constexpr std::span<const Param> kRunning[] = {kRunGirl, kRunChicken, kRunCat, kRunBear};
+// Indexed by form.
+constexpr std::span<const Param> kRunning[kGirlForms] = {kRunGirl, kRunChicken, kRunCat, kRunBear};
 
 // Standing on the floor, by form.
 constexpr Param kStandGirl[] = {{"Walking", false}, {"Jumping", false}, {"UrsoVoadora", false}};
@@ -55,19 +50,18 @@ constexpr Param kStandBear[] = {
     {"Walking", false},     {"Jumping", false},     {"UrsoWalking", false}, {"GalinhaJumping", false},
     {"GatoJumping", false}, {"UrsoJumping", false}, {"UrsoVoadora", false}, {"IsGalinha", false},
     {"IsGato", false},      {"IsUrso", true}};
-constexpr std::span<const Param> kStanding[] = {kStandGirl, kStandChicken, kStandCat, kStandBear};
+constexpr std::span<const Param> kStanding[kGirlForms] = {kStandGirl, kStandChicken, kStandCat, kStandBear};
 
 // The jumping pose of each form, in the air.
-constexpr std::string_view kJumping[] = {"Jumping", "GalinhaJumping", "GatoJumping", "UrsoJumping"};
+constexpr std::string_view kJumping[kGirlForms] = {"Jumping", "GalinhaJumping", "GatoJumping", "UrsoJumping"};
 
-constexpr int kCat = 2;
-
-bool validSkin(int skin) { return skin >= 0 && skin <= 3; }
+constexpr float kJumpGravityScale = 4;
+constexpr float kJumpMass = 1;
 
 }  // namespace
 
 void PlayerController::Motion() {
-  GroundCheck();
+  GroundCheck(true);
   if (isPaused) return;
   if (playerWin) {
     WinSequence();
@@ -87,22 +81,8 @@ void PlayerController::Motion() {
   if (horizontal == 0 && directionButton == 0) StandStill();
 }
 
-void PlayerController::GroundCheck() {
-  eng::GameObject* feet = FloorCheck.get();
-  if (feet == nullptr) {
-    reportMissing("FloorCheck");
-    inTheFloor = false;
-    return;
-  }
-  const eng::Vec2 from = here();
-  const eng::Vec2 to = feet->position().xy();
-  bool hit = physics().linecast(from, to, eng::layerMask({layer::Floor})).has_value();
-  if (!hit) hit = physics().linecast(from, to, eng::layerMask({layer::Platform})).has_value();
-  inTheFloor = hit;
-}
-
 void PlayerController::DoubleJumpTimer() {
-  if (!jumpTimeToDouble || playerSkin != kCat) return;
+  if (!jumpTimeToDouble || playerSkin != GirlForm::Cat) return;
   intervalCountJump += time().deltaTime();
   if (intervalCountJump >= jumpInterval) {
     doubleJump = true;
@@ -116,33 +96,29 @@ void PlayerController::Run(bool right) {
   // Along her own right axis: the way she faced before this step, so the first step of a
   // turn still goes the old way.
   object().translate({speed * time().deltaTime(), 0, 0});
-  object().setEulerAngles({0, right ? 0.0f : 180.0f, 0});
+  face(object(), right);
   if (OnTheFloor()) SetRunningParameters();
   else SetAirParameter();
 }
 
 void PlayerController::Jump() {
-  const bool cat = playerSkin == kCat;
-  if (OnTheFloor()) {
+  const bool cat = playerSkin == GirlForm::Cat;
+  // Only where the ground check finds the floor under her: touching the side of something
+  // in mid-air is no ground to jump from.
+  if (Stands()) {
     addForce(object().up() * powerJump);
     SetAirParameter();
-    if (body_ != nullptr) {
-      body_->setGravityScale(4);
-      body_->setMass(1);
-    }
+    setGravity(kJumpGravityScale, kJumpMass);
     play(jumpSound, "jumpSound");
     doubleJump = false;
     jumpTimeToDouble = cat;
   } else if (cat && doubleJump) {
     addForce(object().up() * powerJump);
     setAnim("GatoJumping", true);
-    if (body_ != nullptr) {
-      body_->setGravityScale(4);
-      body_->setMass(1);
-    }
+    setGravity(kJumpGravityScale, kJumpMass);
     doubleJump = false;
   }
-  jumpButton = false;
+  Jumped();
 }
 
 void PlayerController::StandStill() {
@@ -151,32 +127,13 @@ void PlayerController::StandStill() {
 }
 
 void PlayerController::SetRunningParameters() {
-  if (!validSkin(playerSkin)) return;
-  for (const Param& p : kRunning[playerSkin]) setAnim(p.name, p.value);
+  for (const Param& p : kRunning[formIndex(playerSkin)]) setAnim(p.name, p.value);
 }
 
 void PlayerController::SetStandingParameters() {
-  if (!validSkin(playerSkin)) return;
-  for (const Param& p : kStanding[playerSkin]) setAnim(p.name, p.value);
+  for (const Param& p : kStanding[formIndex(playerSkin)]) setAnim(p.name, p.value);
 }
 
-void PlayerController::SetAirParameter() {
-  if (validSkin(playerSkin)) setAnim(kJumping[playerSkin], true);
-}
-
-void PlayerController::PlatformPassThrough() {
-  if (body_ == nullptr) return;
-  const float vy = body_->velocity().y;
-  const bool rising = vy > 7;
-  if (rising) {
-    std::ostringstream line;
-    line << "velocidade do y " << vy;
-    log(line.str());
-  }
-  // Rising fast she passes up through platforms; otherwise she lands on them.
-  const int player = eng::layerIndex(layer::Player);
-  const int platform = eng::layerIndex(layer::Platform);
-  if (physics().layerCollision(player, platform) == rising) physics().setLayerCollision(player, platform, !rising);
-}
+void PlayerController::SetAirParameter() { setAnim(kJumping[formIndex(playerSkin)], true); }
 
 }  // namespace game

@@ -3,13 +3,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/common/vocabulary.h"
-#include "game/player/player_controller.h"
+#include "game/player/girl_controller.h"
 
 namespace game {
 
 PlayerStats readPlayerStats(eng::Scene& scene) {
   eng::GameObject* girl = scene.findWithTag(tag::Player);
-  const PlayerController* controller = girl != nullptr ? girl->get<PlayerController>() : nullptr;
+  // Any controller of the girl: platform, car, water or backup.
+  const GirlController* controller = girl != nullptr ? girl->get<GirlController>() : nullptr;
   if (controller == nullptr) return {};
   return {controller->currentLife, controller->currentScore};
 }

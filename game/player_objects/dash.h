@@ -1,18 +1,13 @@
 #pragma once
 // The cat form's dash: held one unit in front of the girl for half a second. What it does
 // to enemies is its template's tag; it has no contact reaction of its own.
-#include "engine/core/component.h"
+#include "game/player_objects/follow_girl.h"
 
 namespace game {
 
-class Dash : public eng::Component {
+class Dash : public HeldInFrontOfGirl {
  public:
   static constexpr const char* kClassName = "Dash";
-
-  void start() override;
-  void update() override;
-
-  eng::ObjectRef player;  // the girl, found at creation
 };
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #pragma once
 // An explosion effect: shows its animation and removes itself after 0.7 seconds.
-#include "engine/core/component.h"
+#include "game/player_objects/self_removing.h"
 
 namespace game {
 
-class Explosion : public eng::Component {
+class Explosion : public SelfRemoving<Explosion> {
  public:
   static constexpr const char* kClassName = "Explosion";
-
-  void start() override;
+  static constexpr float kLifetime = 0.7f;
 };
 
 }  // namespace game

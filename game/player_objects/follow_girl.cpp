@@ -22,4 +22,13 @@ void holdInFront(eng::GameObject& self, const eng::GameObject& girl) {
   self.setPosition({at.x + side, at.y, 0});
 }
 
+void FollowsGirl::start() {
+  player = findGirlFor(object(), info().name);
+  scene().destroy(object(), kLifetime);
+}
+
+void HeldInFrontOfGirl::update() {
+  if (const eng::GameObject* girl = player.get()) holdInFront(object(), *girl);
+}
+
 }  // namespace game

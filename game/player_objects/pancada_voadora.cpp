@@ -1,18 +1,8 @@
 #include "game/player_objects/pancada_voadora.h"
 
 #include "engine/core/runtime.h"
-#include "game/player_objects/follow_girl.h"
 
 namespace game {
-
-namespace {
-constexpr float kLifetime = 0.5f;
-}
-
-void PancadaVoadora::start() {
-  player = findGirlFor(object(), kClassName);
-  scene().destroy(object(), kLifetime);
-}
 
 void PancadaVoadora::update() {
   const eng::GameObject* girl = player.get();

@@ -1,17 +1,14 @@
 #pragma once
 // The bear's flying punch: sits on the girl while she drops, for half a second.
-#include "engine/core/component.h"
+#include "game/player_objects/follow_girl.h"
 
 namespace game {
 
-class PancadaVoadora : public eng::Component {
+class PancadaVoadora : public FollowsGirl {
  public:
   static constexpr const char* kClassName = "PancadaVoadora";
 
-  void start() override;
   void update() override;
-
-  eng::ObjectRef player;  // the girl, found at creation
 };
 
 }  // namespace game

@@ -189,6 +189,40 @@ TEST(E2eLevel12, LosingTheLastLifeEndsTheGame) {
   EXPECT_EQ(end["store"]["level1-2"], 1) << "the level stays open";
 }
 
+// What the game means to keep reaches the file: leaving through the pause screen deletes the
+// attempt keys there too, so the next launch offers the doll again and starts at the start.
+TEST(E2eLevel12, LeavingFromThePauseScreenLeavesNoAttemptKeyInTheFile) {
+  e2e::TempDir dir;
+  const e2e::RunResult r = e2e::runDreamhop(
+      {"--headless", "--replay", kReplays + "1-2-pause.replay", "--store", dir.file("p.store")}, 120);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string file = e2e::readFile(dir.file("p.store"));
+  ASSERT_FALSE(file.empty());
+  for (const char* key : kAttemptKeys) {
+    EXPECT_EQ(file.find(std::string("\"") + key + "\""), std::string::npos) << key << " is left in the file";
+  }
+  EXPECT_NE(file.find("\"level1-2\""), std::string::npos);
+}
+
+// The winning run saves a handful of times (the doll, the piece, the result, the end), not in
+// every frame step of the win screen. Counted as renames of the store file, where strace is
+// installed.
+TEST(E2eLevel12, TheWinningRunSavesTheStoreAHandfulOfTimes) {
+  if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  e2e::TempDir dir;
+  const std::string command = "strace -f -e trace=rename,renameat,renameat2 -o '" + dir.file("trace") + "' '" +
+                              DREAMHOP_BINARY + "' --headless --replay '" + kReplays + "1-2.replay' --store '" +
+                              dir.file("p.store") + "' > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::istringstream trace(e2e::readFile(dir.file("trace")));
+  int renames = 0;
+  for (std::string line; std::getline(trace, line);) {
+    if (line.find("p.store.tmp") != std::string::npos && line.find("= 0") != std::string::npos) ++renames;
+  }
+  EXPECT_GE(renames, 4);
+  EXPECT_LE(renames, 10);
+}
+
 // A plan edited without composing its replay again would leave the tests playing an old
 // route: every committed replay is what its plan composes to today.
 TEST(E2eLevel12, EveryReplayIsComposedFromItsPlan) {

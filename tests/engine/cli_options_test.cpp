@@ -37,7 +37,7 @@ TEST(CliOptions, EveryOptionSetsItsValue) {
   std::string error;
   ASSERT_TRUE(parse({"--scene", "6", "--headless", "--frames", "600", "--replay", "in.rec", "--record", "out.rec",
                      "--seed", "4294967295", "--store", "p.store", "--state", "s.json", "--screenshot", "s.png",
-                     "--data", "d", "--size", "640x480", "--check-data", "--map", "/tmp/try.tmj", "--log-level", "error", "--help"},
+                     "--data", "d", "--size", "640x480", "--check-data", "--map", "/tmp/try.tmj", "--log-level", "error", "--ads", "preview", "--help"},
                     o, error))
       << error;
   EXPECT_EQ(o.scene, 6);
@@ -53,6 +53,7 @@ TEST(CliOptions, EveryOptionSetsItsValue) {
   EXPECT_EQ(o.width, 640);
   EXPECT_EQ(o.height, 480);
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.ads, "preview");
   EXPECT_EQ(o.mapPath, "/tmp/try.tmj");
   EXPECT_EQ(o.logLevel, eng::LogLevel::Error);
   EXPECT_TRUE(o.help);
@@ -94,6 +95,7 @@ TEST(CliOptions, MistakesGiveOneClearLine) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--store", ""}, "--store expects a file name"},
       {{"--data="}, "--data expects a folder"},
+      {{"--ads", "admob"}, "--ads expects null or preview"},
       {{"--map", ""}, "--map expects a file name"},
       {{"--log-level", "INFO"}, "--log-level expects error, warning or info, not \"INFO\""},
       {{"--verbose=1"}, "--verbose takes no value"},
@@ -110,7 +112,7 @@ TEST(CliOptions, HelpDocumentsEveryOption) {
   const std::string help = app::helpText();
   for (const char* option : {"--scene N", "--headless", "--frames N", "--replay FILE", "--record FILE", "--seed N",
                              "--store PATH", "--state FILE", "--screenshot FILE", "--check-data", "--data DIR",
-                             "--size WxH", "--map PATH", "--verbose", "--log-level LEVEL", "--help"}) {
+                             "--size WxH", "--map PATH", "--verbose", "--log-level LEVEL", "--ads MODE", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_NE(help.find("until the game quits or the replay ends"), std::string::npos)
@@ -120,7 +122,8 @@ TEST(CliOptions, HelpDocumentsEveryOption) {
 // The same through the real program: status 2 and one line on stderr, nothing on stdout.
 TEST(CliBinary, UsageErrorsExitWithStatusTwoAndOneLine) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"}, {"--scene", "99"},
-                                               {"--frames", "-1"}, {"--headless", "--frames"}, {"extra"}}) {
+                                               {"--frames", "-1"}, {"--headless", "--frames"}, {"extra"},
+                                               {"--ads", "real"}}) {
     const e2e::RunResult r = e2e::runDreamhop(args);
     EXPECT_EQ(r.status, 2) << args[0] << ": " << r.err;
     ASSERT_EQ(r.errLines().size(), 1u) << r.err;

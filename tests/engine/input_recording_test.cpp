@@ -106,6 +106,13 @@ TEST(InputRecording, AcceptsAHandWrittenFile) {
   EXPECT_EQ(rec.frames[60], frame(1, true));
 }
 
+// " touch=0:began:1,2 touch=1:began:1,2 ..." with `n` touches.
+std::string touches(int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += " touch=" + std::to_string(i) + ":began:1,2";
+  return out;
+}
+
 TEST(InputRecording, ErrorsNameTheFileAndTheLine) {
   e2e::TempDir dir;
   const std::string head = "dreamhop-recording 1\nseed 1\nscene 0\n";
@@ -138,6 +145,26 @@ TEST(InputRecording, ErrorsNameTheFileAndTheLine) {
       {"dreamhop-recording 1\nseed 1\nscene -3\n", "3: scene \"-3\" is not a build index"},
       {head + "end\nf 0\n", "5: nothing may follow \"end\""},
       {head + "jump\nend\n", "4: unknown line \"jump\""},
+      // Store lines are read by tokens: a line cut anywhere is an error, never a crash.
+      {head + "store\nend\n", "4: a store entry is written"},
+      {head + "store \nend\n", "4: a store entry is written"},
+      {head + "  store i\nend\n", "4: a key in double quotes was expected"},
+      {head + "store i \"vidas\nend\n", "4:"},
+      {head + "store i \"vidas\"\nend\n", "4: one value should follow the key"},
+      {head + "store i \"vidas\"3\nend\n", "4: one value should follow the key"},
+      {head + "store i \"vidas\" 3 4\nend\n", "4: one value should follow the key"},
+      {head + "store\ti\t\"vidas\"\t\nend\n", "4: one value should follow the key"},
+      {head + "f\nend\n", "4: a frame is written f N"},
+      {head + "seed\n", "4: seed takes one number"},
+      {head + "repeat\n", "4: repeat takes a count"},
+      {head + "f 0 touch=\nend\n", "4: a touch is written"},
+      {head + "f 0 touch=::,\nend\n", "4: touch id"},
+      {head + "f 0 h=\nend\n", "4: \"h=\": an axis is a number"},
+      // Limits that keep a small file from taking all memory.
+      {head + "f 0" + touches(33) + "\nend\n", "4: more than 32 touches in one frame"},
+      {head + "f 0\nrepeat 2097152\nend\n", "5: the recording is too long (more than 2097152 frames)"},
+      {head + "f 0" + touches(32) + "\nrepeat 200000\nend\n", "5: the recording holds too many touches"},
+      {head + "f 0 " + std::string(9000, 'x') + "\nend\n", "4: the line is longer than 8192 bytes"},
   };
   for (const auto& c : cases) {
     const std::string path = dir.file("bad.rec");
@@ -153,6 +180,53 @@ TEST(InputRecording, ErrorsNameTheFileAndTheLine) {
   std::string error;
   EXPECT_FALSE(eng::readRecording(dir.file("missing.rec"), rec, error));
   EXPECT_EQ(error, dir.file("missing.rec") + ": cannot open the recording");
+  EXPECT_FALSE(eng::readRecording(dir.path(), rec, error));
+  EXPECT_EQ(error, dir.path() + ": is a folder, not a recording");
+  EXPECT_FALSE(eng::readRecording("/dev/zero", rec, error));
+  EXPECT_EQ(error, "/dev/zero: is a device, not a recording");
+}
+
+TEST(InputRecording, ARecordingWithinTheLimitsReadsBack) {
+  e2e::TempDir dir;
+  eng::Recording rec;
+  std::vector<Touch> most;
+  for (int i = 0; i < 32; ++i) most.push_back(Touch{i, TouchPhase::Stationary, {1279.5f, 719.25f}});
+  rec.frames.push_back(frame(1, true, true, most));
+  rec.frames.resize(eng::kMaxRecordingFrames, frame(0));
+  std::string error;
+  ASSERT_TRUE(eng::writeRecording(rec, dir.file("long.rec"), error)) << error;
+  eng::Recording back;
+  ASSERT_TRUE(eng::readRecording(dir.file("long.rec"), back, error)) << error;
+  EXPECT_EQ(back.frames, rec.frames);
+
+  // What could not be read back is not written.
+  rec.frames.push_back(frame(0));
+  EXPECT_FALSE(eng::writeRecording(rec, dir.file("too-long.rec"), error));
+  EXPECT_NE(error.find("more than 2097152 frame steps"), std::string::npos) << error;
+  rec.frames = {frame(0, false, false, most)};
+  rec.frames[0].touches.push_back(Touch{});
+  EXPECT_FALSE(eng::writeRecording(rec, dir.file("too-many.rec"), error));
+  EXPECT_NE(error.find("more than 32 touches"), std::string::npos) << error;
+  EXPECT_FALSE(e2e::fileExists(dir.file("too-long.rec")));
+  EXPECT_FALSE(e2e::fileExists(dir.file("too-many.rec")));
+}
+
+TEST(InputRecording, WritingReplacesTheFileAtomically) {
+  e2e::TempDir dir;
+  const std::string path = dir.file("play.rec");
+  e2e::writeFile(path, "an earlier recording");
+  eng::Recording rec;
+  rec.frames = {frame(1)};
+  std::string error;
+  // A folder where the recording should go: refused, nothing made beside it.
+  EXPECT_FALSE(eng::writeRecording(rec, dir.path(), error));
+  EXPECT_NE(error.find("cannot write the recording"), std::string::npos) << error;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"play.rec"});
+  ASSERT_TRUE(eng::writeRecording(rec, path, error)) << error;
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"play.rec"}) << "no temporary file is left";
+  eng::Recording back;
+  ASSERT_TRUE(eng::readRecording(path, back, error)) << error;
+  EXPECT_EQ(back.frames, rec.frames);
 }
 
 TEST(InputRecording, RefusesToWriteWhatItCouldNotReadBack) {

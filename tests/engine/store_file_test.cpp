@@ -1,6 +1,10 @@
 // The progress store on disk: exact round trips, damaged files set aside, failed saves.
+// What is not a store at all, and a store in use elsewhere: store_safety_test.cpp.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <bit>
 #include <cfloat>
@@ -92,7 +96,8 @@ TEST_F(StoreFile, AMissingFileIsAnEmptyStoreAndSaveCreatesIt) {
   ASSERT_TRUE(store.save());
   EXPECT_TRUE(fileExists(path));
   EXPECT_TRUE(log.captured().empty());
-  EXPECT_EQ(dir.entries(), std::vector<std::string>{"progress.store"}) << "no temporary file is left";
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"progress.store", "progress.store.lock"}))
+      << "no temporary file is left";
 }
 
 TEST_F(StoreFile, DeletionsReachTheFileAtTheNextSave) {
@@ -224,30 +229,30 @@ TEST_F(StoreFile, AnEarlierDamagedFileIsNeverOverwritten) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(readFile(asides[i]), "garbage " + std::to_string(i));
 }
 
-TEST_F(StoreFile, AnUnreadableStoreIsSetAsideToo) {
-  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);  // a folder where the file should be
-  eng::Store store(path, &log);
-  ASSERT_TRUE(store.movedAside());
-  ASSERT_EQ(log.captured().size(), 1u);
-  EXPECT_NE(log.captured()[0].find("cannot be read"), std::string::npos) << log.captured()[0];
-  store.setInt("vidas", 3);
-  EXPECT_TRUE(store.save());
-}
-
 TEST_F(StoreFile, AFailedSaveKeepsThePreviousFile) {
   eng::Store store(path, &log);
   store.setInt("vidas", 3);
   ASSERT_TRUE(store.save());
   const std::string before = readFile(path);
-  // Something in the way of the temporary file makes the save fail.
-  ASSERT_EQ(::mkdir((path + ".tmp").c_str(), 0755), 0);
+  // A file size limit makes the write of the temporary file fail (as a full disk would).
   store.setInt("vidas", 1);
   log.clearCaptured();
-  EXPECT_FALSE(store.save());
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = old;
+  tiny.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  const bool saved = store.save();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_FALSE(saved);
   EXPECT_EQ(readFile(path), before);
   ASSERT_EQ(log.captured().size(), 1u);
   EXPECT_NE(log.captured()[0].find("could not save"), std::string::npos) << log.captured()[0];
   EXPECT_EQ(store.saveCount(), 1);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"progress.store", "progress.store.lock"}))
+      << "the temporary file is removed";
 
   eng::Store nowhere(dir.file("missing-folder/progress.store"), &log);
   EXPECT_FALSE(nowhere.save());

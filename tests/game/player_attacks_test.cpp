@@ -6,6 +6,9 @@
 namespace test {
 namespace {
 
+using game::GirlForm;
+using game::formIndex;
+
 using eng::TouchPhase;
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -26,7 +29,7 @@ eng::GameObject* only(PlayerLevel& level, const char* tag) {
 TEST(PlayerAttacks, EachFormAttacksItsOwnWay) {
   struct Case {
     const char* what;
-    int skin;
+    GirlForm skin;
     bool faceRight;
     bool inTheAir;
     const char* made;  // tag of the created attack, nullptr for none
@@ -34,13 +37,13 @@ TEST(PlayerAttacks, EachFormAttacksItsOwnWay) {
     const char* sound;
   };
   const Case cases[] = {
-      {"egg to the right", 1, true, false, made::Egg, 0, "egg.wav"},
-      {"egg to the left", 1, false, false, made::Egg, 0, "egg.wav"},
-      {"punch to the right", 3, true, false, made::Punch, 1, "punch.wav"},
-      {"punch to the left", 3, false, false, made::Punch, -1, "punch.wav"},
-      {"flying punch", 3, true, true, made::FlyingPunch, 0, "dash.wav"},
-      {"dash", 2, false, false, made::Dash, 0, "dash.wav"},
-      {"the girl has no attack", 0, true, false, nullptr, 0, nullptr},
+      {"egg to the right", GirlForm::Chicken, true, false, made::Egg, 0, "egg.wav"},
+      {"egg to the left", GirlForm::Chicken, false, false, made::Egg, 0, "egg.wav"},
+      {"punch to the right", GirlForm::Bear, true, false, made::Punch, 1, "punch.wav"},
+      {"punch to the left", GirlForm::Bear, false, false, made::Punch, -1, "punch.wav"},
+      {"flying punch", GirlForm::Bear, true, true, made::FlyingPunch, 0, "dash.wav"},
+      {"dash", GirlForm::Cat, false, false, made::Dash, 0, "dash.wav"},
+      {"the girl has no attack", GirlForm::Girl, true, false, nullptr, 0, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -86,7 +89,7 @@ TEST(PlayerAttacks, ASecondAttackWithinHalfASecondIsIgnored) {
   PlayerLevel level;
   level.load();
   level.settle();
-  level.pc().playerSkin = 1;
+  level.pc().playerSkin = GirlForm::Chicken;
 
   level.step(1, keys(0, false, true));
   EXPECT_EQ(level.count(made::Egg), 1);
@@ -113,7 +116,7 @@ TEST(PlayerAttacks, AttackButtonHeldAsTheGirlThrowsAnEggOnceSheBecomesTheChicken
 
   level.addTrigger("Galinha", level.girl().position());
   level.step(2, PlayerLevel::touches({level.touchOn("ButtonB", TouchPhase::Stationary)}));
-  EXPECT_EQ(level.pc().playerSkin, 1);
+  EXPECT_EQ(level.pc().playerSkin, GirlForm::Chicken);
   EXPECT_EQ(level.count(made::Egg), 1);
   EXPECT_FALSE(level.pc().shootButton);
 }
@@ -121,11 +124,11 @@ TEST(PlayerAttacks, AttackButtonHeldAsTheGirlThrowsAnEggOnceSheBecomesTheChicken
 TEST(PlayerAttacks, PickupsChangeTheFormAndItsSpeedWithAPuff) {
   struct Case {
     const char* pickup;
-    int skin;
+    GirlForm skin;
     float speed;
     const char* flag;
   };
-  for (const Case c : {Case{"Galinha", 1, 7, "IsGalinha"}, Case{"Gato", 2, 10, "IsGato"}, Case{"Urso", 3, 7, "IsUrso"}}) {
+  for (const Case c : {Case{"Galinha", GirlForm::Chicken, 7, "IsGalinha"}, Case{"Gato", GirlForm::Cat, 10, "IsGato"}, Case{"Urso", GirlForm::Bear, 7, "IsUrso"}}) {
     SCOPED_TRACE(c.pickup);
     LevelSetup setup;
     setup.speed = 4;
@@ -149,12 +152,12 @@ TEST(PlayerAttacks, AHitEndsTheFormWithAPuff) {
   level.settle();
   level.addTrigger("Gato", level.girl().position());
   level.step(2);
-  ASSERT_EQ(level.pc().playerSkin, 2);
+  ASSERT_EQ(level.pc().playerSkin, GirlForm::Cat);
   ASSERT_TRUE(level.anim().getBool("IsGato"));
 
   level.addTrigger("Projectile", level.girl().position() + eng::Vec3{0, 0.2f, 0}, {0.3f, 0.3f});
   level.step(1);
-  EXPECT_EQ(level.pc().playerSkin, 0);
+  EXPECT_EQ(level.pc().playerSkin, GirlForm::Girl);
   EXPECT_EQ(level.pc().speed, 7.0f);
   EXPECT_EQ(level.pc().currentHp, 2);
   EXPECT_FALSE(level.anim().getBool("IsGato"));
@@ -166,7 +169,7 @@ TEST(PlayerAttacks, TheDashShieldsFromEnemiesUntilItsIntervalEnds) {
   PlayerLevel level;
   level.load();
   level.settle();
-  level.pc().playerSkin = 2;
+  level.pc().playerSkin = GirlForm::Cat;
   level.step(1, keys(0, false, true));
   ASSERT_TRUE(level.pc().atacouDash);
 
@@ -192,7 +195,7 @@ TEST(PlayerAttacks, TheDashDoesNotShieldFromShots) {
     PlayerLevel level;
     level.load();
     level.settle();
-    level.pc().playerSkin = 2;
+    level.pc().playerSkin = GirlForm::Cat;
     level.step(1, keys(0, false, true));
     ASSERT_TRUE(level.pc().atacouDash);
     const eng::Vec3 at = level.girl().position();
@@ -209,11 +212,11 @@ TEST(PlayerAttacks, ChangingFromCatToBearMidDashKeepsTheShield) {
   PlayerLevel level;
   level.load();
   level.settle();
-  level.pc().playerSkin = 2;
+  level.pc().playerSkin = GirlForm::Cat;
   level.step(1, keys(0, false, true));
   level.addTrigger("Urso", level.girl().position());
   level.step(40);
-  EXPECT_EQ(level.pc().playerSkin, 3);
+  EXPECT_EQ(level.pc().playerSkin, GirlForm::Bear);
   EXPECT_FALSE(level.pc().atacou);
   EXPECT_TRUE(level.pc().atacouDash);
   level.addSolid("Enemy", level.girl().position() + eng::Vec3{0.85f, 0, 0});

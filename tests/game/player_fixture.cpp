@@ -20,6 +20,16 @@ eng::Prefab tagOnly(const std::string& tag) {
   return eng::Prefab{desc, {}};
 }
 
+eng::GameObject& addPit(eng::Scene& scene, eng::Vec3 at, eng::Vec2 size) {
+  eng::GameObject& pit = scene.createObject("Pit");
+  pit.setTag("Killhole");
+  pit.setPosition(at);
+  auto& box = pit.add<eng::BoxCollider2D>();
+  box.size = size;
+  box.trigger_ = true;
+  return pit;
+}
+
 namespace {
 
 eng::SoundRef sound(const std::string& file) {
@@ -160,6 +170,7 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
     pc.buttonB = &guiTexture(scene, "ButtonB", {1.5f, 0.7f}, sprite("sprites/gui/button_attack.svg")).object();
     pc.buttonPause = &guiTexture(scene, "ButtonPause", {1.5f, 0.3f}, sprite("sprites/gui/button_pause.svg")).object();
   }
+  if (setup.pitAt) addPit(scene, {0, *setup.pitAt, 0});
   if (setup.extra) setup.extra(scene, pc);
   return true;
 }

@@ -5,6 +5,7 @@
 // the five on-screen buttons, start and checkpoint markers, the pause screen and templates
 // (tags only) for everything she creates.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ struct LevelSetup {
   bool withFloorCheck = true;
   std::size_t heartTextures = 4;
   std::size_t screens = 5;
+  // A pit under the whole level at this height (see addPit), when given.
+  std::optional<float> pitAt;
   // Runs after the level is built, on every load of it (a reload builds it again).
   std::function<void(eng::Scene&, game::PlayerController&)> extra;
 };
@@ -107,6 +110,11 @@ class PlayerLevel {
   bool build(eng::Scene& scene, std::string& error);
   eng::SpriteRef sprite(const std::string& path);
 };
+
+// A pit as level data makes one: a static "Killhole" trigger of `size` centred at `at`. Call
+// it from LevelSetup::extra, so a reload builds it again; LevelSetup::pitAt does that for one
+// pit under the whole level.
+eng::GameObject& addPit(eng::Scene& scene, eng::Vec3 at, eng::Vec2 size = {400, 2});
 
 // A template made in code: an empty object with a tag.
 eng::Prefab tagOnly(const std::string& tag);

@@ -8,6 +8,9 @@
 namespace test {
 namespace {
 
+using game::GirlForm;
+using game::formIndex;
+
 constexpr float kStep = 1.0f / 60.0f;
 
 eng::InputFrame axis(float h) {
@@ -83,9 +86,9 @@ TEST(PlayerHealth, ThreeQuickHitsKillHerAndTheLifeIsStoredAtOnce) {
   EXPECT_LT(level.girl().position().y, -3.0f);
 }
 
-// A hurting trigger that reaches her after death (her collider is a trigger by then)
-// costs another life, stored at once.
-TEST(PlayerHealth, AShotThatReachesHerDeadBodyCostsAnotherLife) {
+// A hurting trigger that reaches her after death (her collider is a trigger by then) takes
+// nothing more: one death costs one life, and a heart does not wake her.
+TEST(PlayerHealth, ADeadGirlLosesNoSecondLifeDuringHerDeathJump) {
   PlayerLevel level;
   level.game.store.setInt("vidas", 3);
   level.load();
@@ -93,9 +96,16 @@ TEST(PlayerHealth, AShotThatReachesHerDeadBodyCostsAnotherLife) {
   for (int i = 0; i < 3; ++i) shootHer(level);
   level.step(3);
   ASSERT_EQ(level.game.store.getInt("vidas"), 2);
+  ASSERT_TRUE(level.pc().isDead2) << "the death jump is under way";
   shootHer(level);
   level.step(1);
-  EXPECT_EQ(level.game.store.getInt("vidas"), 1);
+  EXPECT_EQ(level.game.store.getInt("vidas"), 2);
+  EXPECT_EQ(level.pc().currentLife, 2);
+  EXPECT_EQ(level.pc().currentHp, 0);
+  level.addTrigger("Health", level.girl().position());
+  level.step(2);
+  EXPECT_EQ(level.pc().currentHp, 0) << "a heart does not bring her back";
+  EXPECT_TRUE(level.pc().isDead);
 }
 
 TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
@@ -111,6 +121,10 @@ TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
       {9, 99, "  x09", " x99", 9},
       {0, 0, "  x03", " x00", 3},   // no lives left in the store: a new game's three
       {-2, 0, "  x03", " x00", 3},
+      // Stored values the HUD cannot show are read as the nearest it can (the store keeps
+      // them until the game next stores lives).
+      {2147483647, 2147483647, "  x99", " x99", 2147483647},
+      {100, -7, "  x99", " x00", 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lives);
@@ -124,6 +138,22 @@ TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
     EXPECT_EQ(level.game.store.getInt("vidas"), c.livesAfter);
     EXPECT_EQ(level.texture("HP"), level.hearts[2]);
   }
+}
+
+// At the most lives the HUD shows, a hundredth candy or a star gives no more: the count
+// never runs past two digits (nor past what an int holds).
+TEST(PlayerHealth, LivesStopAtNinetyNine) {
+  PlayerLevel level;
+  level.game.store.setInt("vidas", 2147483647);
+  level.game.store.setInt("balas", 99);
+  level.load();
+  level.settle();
+  level.addTrigger("Bala", level.girl().position());
+  level.addTrigger("Star", level.girl().position());
+  level.step(2);
+  EXPECT_EQ(level.pc().currentLife, 99);
+  EXPECT_EQ(level.text("Lives"), "  x99");
+  EXPECT_EQ(level.text("Candies"), " x00");
 }
 
 TEST(PlayerHealth, TheHundredthCandyGivesALifeAndStartsCountingAgain) {
@@ -210,28 +240,21 @@ TEST(PlayerHealth, GainHpHealsUpToThreeAndNeverLowers) {
 TEST(PlayerHealth, FallingIntoAPitKillsHerAndTheLevelReloads) {
   LevelSetup setup;
   setup.withFloor = false;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -6, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -6;
   PlayerLevel level(setup);
   level.game.store.setInt("vidas", 3);
   level.load();
   level.step(1);
   level.addTrigger("Galinha", level.girl().position());
   level.step(1);
-  ASSERT_EQ(level.pc().playerSkin, 1);
+  ASSERT_EQ(level.pc().playerSkin, GirlForm::Chicken);
   const eng::ObjectRef first = &level.girl();
 
   int frames = 0;
   while (!level.pc().isDead && frames++ < 300) level.step();
   ASSERT_TRUE(level.pc().isDead);
   EXPECT_TRUE(level.pc().isDeadHole);
-  EXPECT_EQ(level.pc().playerSkin, 0);  // the pit ends the form
+  EXPECT_EQ(level.pc().playerSkin, GirlForm::Girl);  // the pit ends the form
   EXPECT_EQ(level.pc().currentHp, 0);
   EXPECT_EQ(level.game.store.getInt("vidas"), 2);
   // The death jump was given in that frame step; the next physics step applies it.
@@ -254,14 +277,7 @@ TEST(PlayerHealth, FallingIntoAPitKillsHerAndTheLevelReloads) {
 // Killed by hits on the floor, she falls through it into the pit below, which reloads.
 TEST(PlayerHealth, DeadByHitsSheFallsThroughTheFloorIntoThePitAndTheLevelReloads) {
   LevelSetup setup;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -8, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -8;
   PlayerLevel level(setup);
   level.game.store.setInt("vidas", 3);
   level.load();
@@ -273,6 +289,26 @@ TEST(PlayerHealth, DeadByHitsSheFallsThroughTheFloorIntoThePitAndTheLevelReloads
   level.step(1);
   EXPECT_EQ(level.pc().currentLife, 2);
   EXPECT_EQ(level.game.store.getInt("vidas"), 2);
+}
+
+// A pit takes the whole life whatever hit points the level gives her: with more than three
+// she would otherwise stay alive below the level and fall for ever.
+TEST(PlayerHealth, APitCostsTheLifeWhateverHerHitPoints) {
+  for (int hitPoints : {1, 3, 5, 40}) {
+    SCOPED_TRACE(hitPoints);
+    LevelSetup setup;
+    setup.withFloor = false;
+    setup.pitAt = -6;
+    setup.maxHp = hitPoints;
+    PlayerLevel level(setup);
+    level.game.store.setInt("vidas", 3);
+    level.load();
+    const eng::ObjectRef first = &level.girl();
+    for (int frames = 0; first && frames < 900; ++frames) level.step();
+    ASSERT_FALSE(first) << "the level was not reloaded";
+    EXPECT_EQ(level.sceneIndex(), PlayerLevel::kLevelScene);
+    EXPECT_EQ(level.game.store.getInt("vidas"), 2) << "one life, not more";
+  }
 }
 
 }  // namespace

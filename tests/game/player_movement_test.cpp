@@ -8,6 +8,9 @@
 namespace test {
 namespace {
 
+using game::GirlForm;
+using game::formIndex;
+
 using eng::TouchPhase;
 
 constexpr float kStep = 1.0f / 60.0f;
@@ -119,8 +122,8 @@ TEST(PlayerMovement, LiftingAnyFingerOnTheFloorStopsTouchRunningUntilTheFingerSl
 
 // The girl, the chicken and the bear jump only from the floor.
 TEST(PlayerMovement, OnlyTheCatJumpsInTheAir) {
-  for (int skin : {0, 1, 3}) {
-    SCOPED_TRACE(skin);
+  for (GirlForm skin : {GirlForm::Girl, GirlForm::Chicken, GirlForm::Bear}) {
+    SCOPED_TRACE(formIndex(skin));
     PlayerLevel level;
     level.load();
     level.settle();
@@ -147,7 +150,7 @@ TEST(PlayerMovement, CatJumpsAgainInTheAirFromAFifthOfASecondAfterTheFloorJump) 
   PlayerLevel level;
   level.load();
   level.settle();
-  level.pc().playerSkin = 2;
+  level.pc().playerSkin = GirlForm::Cat;
 
   level.step(1, jumpKey(true));  // floor jump
   level.step(5);                  // 0.1 s later: too early
@@ -228,17 +231,17 @@ TEST(PlayerMovement, RisingFasterThanSevenPassesUpThroughPlatforms) {
 // The form's own poses for running and standing on the floor, and for the air.
 TEST(PlayerMovement, PosesFollowTheForm) {
   struct Case {
-    int skin;
+    GirlForm skin;
     const char* is;       // the form flag ("" for the girl)
     const char* walking;  // its walking pose
     const char* jumping;  // its jumping pose
   };
-  const Case cases[] = {{0, "", "Walking", "Jumping"},
-                        {1, "IsGalinha", "GalinhaWalking", "GalinhaJumping"},
-                        {2, "IsGato", "GatoWalking", "GatoJumping"},
-                        {3, "IsUrso", "UrsoWalking", "UrsoJumping"}};
+  const Case cases[] = {{GirlForm::Girl, "", "Walking", "Jumping"},
+                        {GirlForm::Chicken, "IsGalinha", "GalinhaWalking", "GalinhaJumping"},
+                        {GirlForm::Cat, "IsGato", "GatoWalking", "GatoJumping"},
+                        {GirlForm::Bear, "IsUrso", "UrsoWalking", "UrsoJumping"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.skin);
+    SCOPED_TRACE(formIndex(c.skin));
     PlayerLevel level;
     level.load();
     level.settle();
@@ -249,13 +252,13 @@ TEST(PlayerMovement, PosesFollowTheForm) {
     for (const char* other : {"IsGalinha", "IsGato", "IsUrso"}) {
       EXPECT_EQ(level.anim().getBool(other), std::string(other) == c.is) << other;
     }
-    if (c.skin != 0) {
+    if (c.skin != GirlForm::Girl) {
       EXPECT_FALSE(level.anim().getBool("Walking"));
     }
 
     level.step(1, axis(0));
     EXPECT_FALSE(level.anim().getBool(c.walking));
-    if (c.skin != 0) {
+    if (c.skin != GirlForm::Girl) {
       EXPECT_TRUE(level.anim().getBool(c.is));
     }
 
@@ -263,6 +266,56 @@ TEST(PlayerMovement, PosesFollowTheForm) {
     level.step(3);
     EXPECT_TRUE(level.anim().getBool(c.jumping));
   }
+}
+
+// Sideways off a solid that is not "Floor" in mid-air, nothing under her: no jump. The floor
+// flag follows what she touches, and a floor jump needs the ground check under her.
+TEST(PlayerMovement, SheCannotJumpInTheAirAfterLeavingTheSideOfABlock) {
+  for (const char* tag : {"Untagged", "Enemy", "Projectile", "Floor"}) {
+    SCOPED_TRACE(tag);
+    LevelSetup setup;
+    setup.powerJump = 1000;  // the level's jump: long enough in the air
+    PlayerLevel level(setup);
+    level.load();
+    level.settle();
+    // A tall block to her right, from high above the floor: she jumps along its side.
+    const eng::Vec3 at = level.girl().position();
+    level.addSolid(tag, {at.x + 1.0f, at.y + 6.5f, 0}, {1.2f, 8});
+    level.step(2);
+    level.step(1, jumpKey(true));
+    level.step(1);
+    // Pressed against it while she rises, then off it, still in the air.
+    level.step(6, axis(1));
+    level.step(6, axis(-1));
+    ASSERT_FALSE(level.pc().inTheFloor);
+    ASSERT_GT(level.girl().position().y, at.y + 0.5f) << "she is still in the air";
+    const float vy = level.body().velocity().y;
+    level.step(1, jumpKey(true));
+    level.step(1);
+    EXPECT_LT(level.body().velocity().y, vy + 1.0f) << "no jump from the air";
+    EXPECT_FALSE(level.pc().touchTheFloor);
+  }
+}
+
+// With one foot on a ledge (her centre past its edge) she still stands and can jump.
+TEST(PlayerMovement, SheJumpsWithOneFootOnTheLedge) {
+  LevelSetup setup;
+  setup.withFloor = false;
+  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
+    eng::GameObject& ledge = scene.createObject("Ledge");
+    ledge.setTag("Floor");
+    ledge.setLayer(eng::layerIndex("Floor"));
+    ledge.setPosition({-5, 0, 0});
+    ledge.add<eng::BoxCollider2D>().size = {10, 1};  // ends at x 0
+  };
+  PlayerLevel level(setup);
+  level.load();
+  level.girl().setPosition({0.2f, 1.02f, 0});
+  level.settle();
+  ASSERT_TRUE(level.pc().inTheFloor);
+  level.step(1, jumpKey(true));
+  level.step(1);
+  EXPECT_GT(level.body().velocity().y, 3.0f);
 }
 
 }  // namespace

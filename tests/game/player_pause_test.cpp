@@ -64,6 +64,70 @@ eng::InputFrame runRight() {
   return f;
 }
 
+eng::InputFrame pauseKey(bool held) {
+  eng::InputFrame f;
+  f.pause = held;
+  return f;
+}
+
+eng::InputFrame focusLost() {
+  eng::InputFrame f;
+  f.focusLost = true;
+  return f;
+}
+
+// The pause key (Escape, P, a gamepad's Start) pauses like the pause button, with the same
+// screen, message and sound; the same key resumes like the continue button. Holding it does
+// not toggle again.
+TEST(PlayerPause, ThePauseKeyPausesAndTheSameKeyResumes) {
+  PlayerLevel level(pauseLevel());
+  level.load();
+  level.settle();
+  level.step(1, pauseKey(true));
+  EXPECT_TRUE(level.pc().isPaused);
+  EXPECT_TRUE(level.pc().inThePause);
+  EXPECT_EQ(level.game.runtime.time().timeScale(), 0.0f);
+  EXPECT_EQ(listener(level).heard, std::vector<int>{1});
+  const eng::Vec3 cam = level.scene().findWithTag("MainCamera")->position();
+  EXPECT_EQ(level.named("PauseScreen").position(), (eng::Vec3{cam.x, cam.y, 0}));
+  for (const char* button : kButtons) EXPECT_EQ(level.colour(button).a, 0.0f) << button;
+
+  level.step(30, pauseKey(true));
+  EXPECT_TRUE(level.pc().inThePause) << "a held key is one press";
+  const float x = level.girl().position().x;
+  level.step(5, runRight());
+  EXPECT_EQ(level.girl().position().x, x) << "the keys do not move her while paused";
+
+  level.step(1, pauseKey(false));
+  level.step(1, pauseKey(true));
+  EXPECT_FALSE(level.pc().isPaused);
+  EXPECT_FALSE(level.pc().inThePause);
+  EXPECT_EQ(level.game.runtime.time().timeScale(), 1.0f);
+  EXPECT_EQ(listener(level).heard, (std::vector<int>{1, 2}));
+  EXPECT_EQ(level.named("PauseScreen").position(), PlayerLevel::kPauseParked);
+  level.step(1);
+  level.step(10, runRight());
+  EXPECT_GT(level.girl().position().x, x + 0.5f) << "she runs again";
+}
+
+// Losing the focus (another window, the app sent to the background) pauses the game; getting
+// it back does not resume it: only the player does.
+TEST(PlayerPause, LosingTheFocusPausesAndNeverResumesByItself) {
+  PlayerLevel level(pauseLevel());
+  level.load();
+  level.settle();
+  level.step(1, focusLost());
+  EXPECT_TRUE(level.pc().inThePause);
+  EXPECT_EQ(level.game.runtime.time().timeScale(), 0.0f);
+  level.step(5, focusLost());
+  level.step(60);
+  EXPECT_TRUE(level.pc().inThePause);
+  EXPECT_EQ(listener(level).heard, std::vector<int>{1}) << "paused once";
+  level.step(1, pauseKey(true));
+  EXPECT_FALSE(level.pc().inThePause);
+  EXPECT_EQ(level.game.runtime.time().timeScale(), 1.0f);
+}
+
 TEST(PlayerPause, ThePauseButtonStopsTimeHidesTheButtonsAndShowsThePauseScreen) {
   PlayerLevel level(pauseLevel());
   level.load();
@@ -97,7 +161,8 @@ TEST(PlayerPause, ThePauseButtonStopsTimeHidesTheButtonsAndShowsThePauseScreen) 
   EXPECT_EQ(listener(level).heard, std::vector<int>{1});
 }
 
-TEST(PlayerPause, TheKeyboardCannotPause) {
+// Only the pause key pauses from the keyboard: running, jumping and attacking do not.
+TEST(PlayerPause, OtherKeysDoNotPause) {
   PlayerLevel level(pauseLevel());
   level.load();
   level.settle();

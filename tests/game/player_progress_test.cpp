@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "tests/e2e/e2e_support.h"
 #include "tests/game/player_fixture.h"
 
 namespace test {
@@ -26,14 +27,7 @@ void expectAttemptKeysGone(const eng::Store& store) {
 LevelSetup pitLevel() {
   LevelSetup setup;
   setup.withFloor = false;
-  setup.extra = [](eng::Scene& scene, game::PlayerController&) {
-    eng::GameObject& pit = scene.createObject("Pit");
-    pit.setTag("Killhole");
-    pit.setPosition({0, -6, 0});
-    auto& box = pit.add<eng::BoxCollider2D>();
-    box.size = {400, 2};
-    box.trigger_ = true;
-  };
+  setup.pitAt = -6;
   return setup;
 }
 
@@ -250,19 +244,21 @@ TEST(PlayerProgress, TheWinSequenceStoresTheResultAndMovesOn) {
     EXPECT_EQ(level.count(c.screen), 0);
     EXPECT_EQ(store.getInt("level1-3"), 1);
     EXPECT_FALSE(store.hasKey("level1-4"));
+    const int savesBefore = store.saveCount();
 
     level.step(10);
-    EXPECT_GE(level.count(c.screen), 1);
+    EXPECT_EQ(level.count(c.screen), 1);
     EXPECT_EQ(store.getInt("level1-3"), c.result);
     EXPECT_EQ(store.getInt("level1-4"), 1);  // the next level is open
     const eng::Vec3 at = level.scene().findWithTag(c.screen)->position();
     EXPECT_EQ(at, (eng::Vec3{PlayerLevel::kCamera.x, 0, 0}));
-    const int copies = level.count(c.screen);
-    level.step(3);
-    EXPECT_EQ(level.count(c.screen), copies + 3);
+    level.step(60);
+    EXPECT_EQ(level.count(c.screen), 1) << "one win screen, not one more each frame step";
+    EXPECT_EQ(store.saveCount(), savesBefore + 1) << "the result and the open level, saved once";
     EXPECT_EQ(store.getInt("vidas"), 3);  // lives are stored only when leaving
 
     ASSERT_TRUE(stepUntilSceneChanges(level, kWinFrames + 10));
+    EXPECT_EQ(store.saveCount(), savesBefore + 2) << "lives, candies and the end of the attempt, saved once";
     EXPECT_EQ(level.sceneIndex(), 3);
     EXPECT_EQ(store.getInt("vidas"), 5);
     EXPECT_EQ(store.getInt("balas"), 17);
@@ -371,6 +367,35 @@ TEST(PlayerProgress, OneLevelWithoutItsPieceLeavesTheWorldPuzzleIncomplete) {
   level.addTrigger("Exit", level.girl().position(), {2, 2});
   ASSERT_TRUE(stepUntilSceneChanges(level, 2 * kWinFrames + 20));
   EXPECT_EQ(level.sceneIndex(), 13);
+}
+
+// Leaving from the pause screen, game over and a win end the attempt: the four keys go from
+// the file too, so the next launch neither starts at the checkpoint nor counts the doll.
+TEST(PlayerProgress, TheEndOfAnAttemptReachesTheFile) {
+  enum class End { Leave, GameOver, Win };
+  for (End end : {End::Leave, End::GameOver, End::Win}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    e2e::TempDir dir;
+    PlayerLevel level(end == End::GameOver ? pitLevel() : LevelSetup{});
+    level.game.store = eng::Store(dir.file("progress.store"));
+    eng::Store& store = level.game.store;
+    store.setInt("level1-3", 1);
+    store.setInt("vidas", end == End::GameOver ? 1 : 3);
+    setAttemptKeys(store);
+    store.setInt("checkPoint", 0);
+    ASSERT_TRUE(store.save());
+    level.load();
+    level.step(2);
+    if (end == End::Leave) level.girl().sendMessage("PauseControls", std::string("q"));
+    if (end == End::Win) {
+      level.settle();
+      level.addTrigger("Exit", level.girl().position(), {2, 2});
+    }
+    ASSERT_TRUE(stepUntilSceneChanges(level));
+    const eng::Store onDisk(dir.file("progress.store"));
+    expectAttemptKeysGone(onDisk);
+    EXPECT_EQ(onDisk.getInt("level1-3"), end == End::Win ? 4 : 1);
+  }
 }
 
 }  // namespace

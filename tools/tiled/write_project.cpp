@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
   eng::ClassRegistry registry;
   eng::registerEngineComponents(registry);
   game::registerBehaviours(registry);
+  const std::vector<std::string> wrong = eng::declarationProblems(registry);
+  for (const std::string& line : wrong) std::cerr << line << "\n";
+  if (!wrong.empty()) return 1;
   const std::string text = eng::tiledProjectText(registry);
   if (check) {
     std::string current;

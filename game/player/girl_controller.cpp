@@ -1,0 +1,306 @@
+// GirlController: what happens at creation, the order of one frame step, the touch buttons,
+// the pause keys, and the small helpers that the halves and the controllers share.
+#include "game/player/girl_controller.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/behaviour.h"
+#include "game/common/effects.h"
+#include "game/common/stomp.h"
+#include "game/common/store_keys.h"
+
+namespace game {
+
+// Empty slots until the scene fills them; a scene must give four hearts.
+GirlController::GirlController() : hearts(3), puzzles(2), bonecas(2) {}
+
+void GirlController::start() {
+  time().setTargetFrameRate(60);
+  cam = scene().findWithTag(tag::MainCamera);
+  playerSkin = GirlForm::Girl;
+  playerAnimator = object().get<eng::Animator>();
+  source = object().get<eng::AudioSource>();
+  box = object().get<eng::BoxCollider2D>();
+  body_ = object().get<eng::Rigidbody2D>();
+
+  showTexture(hp, "hp", hearts, "hearts", 2);
+
+  currentScore = LoadScore();
+  setText(bala, "bala", candiesText(currentScore));
+
+  currentLife = LoadVidas();
+  if (currentLife <= 0) {
+    SaveVidas(kNewGameLives);
+    currentLife = LoadVidas();
+  }
+  setText(life, "life", livesText(currentLife));
+
+  currentHp = maxHp;
+  static_cast<void>(input().axisRaw(axis::Horizontal));
+  directionButton = 0;
+
+  PlaceAtStart();
+  saveLevel = key::level(dreamLevel);
+  nextSaveLevel = key::level(nextDreamLevel);
+  RestoreItems();
+}
+
+void GirlController::update() {
+  Motion();
+  ManageHUD();
+  DamageControl();
+  PlatformPassThrough();
+  // Motion ran first, so a touch acts in the next frame step.
+  for (int i = 0; i < input().touchCount(); ++i) {
+    if (!isPaused) {
+      HandleTouch(input().touch(i));
+    } else if (!inThePause) {
+      ShowPauseScreen();
+    }
+  }
+  HandlePauseKeys();
+}
+
+// The pause key (Escape, P, a gamepad's Start) does what the pause button and the continue
+// button do. A window that loses the focus, or an app sent to the background, pauses the game
+// by itself and never resumes it by itself.
+void GirlController::HandlePauseKeys() {
+  if (input().buttonDown(button::Pause)) {
+    if (inThePause) {
+      PauseControls("p");
+    } else {
+      isPaused = true;
+      ShowPauseScreen();
+    }
+    return;
+  }
+  if (input().focusLost() && !inThePause) {
+    isPaused = true;
+    ShowPauseScreen();
+  }
+}
+
+void GirlController::PlatformPassThrough() {
+  if (body_ == nullptr) return;
+  const float vy = body_->velocity().y;
+  const bool rising = vy > PassThroughSpeed();
+  if (rising) {
+    std::ostringstream line;
+    line << "velocidade do y " << vy;
+    log(line.str());
+  }
+  // Rising fast she passes up through platforms; otherwise she lands on them.
+  const int player = eng::layerIndex(layer::Player);
+  const int platform = eng::layerIndex(layer::Platform);
+  if (physics().layerCollision(player, platform) == rising) physics().setLayerCollision(player, platform, !rising);
+}
+
+void GirlController::GroundCheck(bool platformsToo) {
+  eng::GameObject* feet = FloorCheck.get();
+  if (feet == nullptr) {
+    reportMissing("FloorCheck");
+    inTheFloor = false;
+    return;
+  }
+  const eng::Vec2 from = here();
+  const eng::Vec2 to = feet->position().xy();
+  // The line from her centre, and the same line under both edges of her feet, so she still
+  // stands with one foot on a ledge.
+  float halfFeet = 0;
+  if (box != nullptr) halfFeet = 0.45f * box->size.x * std::abs(object().localScale().x);
+  bool hit = false;
+  for (const float dx : {0.0f, -halfFeet, halfFeet}) {
+    const eng::Vec2 a{from.x + dx, from.y};
+    const eng::Vec2 b{to.x + dx, to.y};
+    hit = physics().linecast(a, b, eng::layerMask({layer::Floor})).has_value();
+    if (!hit && platformsToo) hit = physics().linecast(a, b, eng::layerMask({layer::Platform})).has_value();
+    if (hit || halfFeet == 0) break;
+  }
+  inTheFloor = hit;
+}
+
+void GirlController::CountFloorContact(const eng::GameObject& other, bool entering) {
+  if (!other.compareTag(tag::Floor)) return;
+  if (entering) ++floorContacts_;
+  else if (floorContacts_ > 0) --floorContacts_;
+}
+
+// A stomp: her centre more than one unit above the other's.
+bool GirlController::IsAbove(const eng::GameObject& other) const { return isStomp(object(), other); }
+
+void GirlController::StompBounce(float high, float low) {
+  const bool held = input().button(button::Jump) || jumpButtonPressed;
+  addForce(object().up() * (held ? high : low));
+  setAnim(param::Jumping, true);
+  touchTheFloor = false;
+}
+
+bool GirlController::Hits(const eng::ObjectRef& button, std::string_view name, const eng::Touch& touch) {
+  eng::GameObject* o = button.get();
+  const eng::GuiTexture* texture = o != nullptr ? o->get<eng::GuiTexture>() : nullptr;
+  if (texture == nullptr) {
+    reportMissing(name);
+    return false;
+  }
+  return texture->hitTest(touch.position, runtime().screen());
+}
+
+void GirlController::HandleTouch(const eng::Touch& touch) {
+  using eng::TouchPhase;
+  if (touch.phase == TouchPhase::Began) {
+    // Every button under the finger acts, so overlapping buttons all act.
+    if (Hits(buttonLeft, "buttonLeft", touch)) {
+      log("Touching Left Control");
+      esquerdaButton = true;
+      directionButton = -1;
+    }
+    if (Hits(buttonRight, "buttonRight", touch)) {
+      log("Touching Right Control");
+      direitaButton = true;
+      directionButton = 1;
+    }
+    if (Hits(buttonA, "buttonA", touch)) {
+      log("Touching Jump Control");
+      jumpButton = true;
+    }
+    if (Hits(buttonB, "buttonB", touch)) {
+      log("Touching Shoot Control");
+      shootButton = true;
+    }
+    if (Hits(buttonPause, "buttonPause", touch)) {
+      log("Touching Pause");
+      isPaused = true;
+    }
+  }
+  if (touch.phase == TouchPhase::Stationary && Hits(buttonA, "buttonA", touch)) {
+    log("Jump Button Pressed");
+    jumpButtonPressed = true;
+  }
+  if (touch.phase == TouchPhase::Moved) {
+    // A finger sliding onto a direction button takes it.
+    if (Hits(buttonRight, "buttonRight", touch)) {
+      log("Right Moving");
+      direitaButton = true;
+      directionButton = 1;
+    }
+    if (Hits(buttonLeft, "buttonLeft", touch)) {
+      log("Left Moving");
+      esquerdaButton = true;
+      directionButton = -1;
+    }
+  }
+  if (touch.phase == TouchPhase::Ended) {
+    if (Hits(buttonLeft, "buttonLeft", touch)) {
+      log("No Touch Left Control");
+      esquerdaButton = false;
+      directionButton = 0;
+    }
+    if (Hits(buttonRight, "buttonRight", touch)) {
+      direitaButton = false;
+      directionButton = 0;
+    }
+    if (Hits(buttonB, "buttonB", touch)) {
+      log("No Touch B");
+      shootButton = false;
+    }
+    if (Hits(buttonA, "buttonA", touch)) {
+      log("No Touch A");
+      jumpButton = false;
+      jumpButtonPressed = false;
+    }
+    // Any finger lifted on the ground stops touch running; the held flags stay, so sliding
+    // back onto the button resumes it.
+    if (inTheFloor || inTheFloorPlatform) directionButton = 0;
+    if (Hits(buttonRight, "buttonRight", touch)) {
+      log("Right Stop");
+      direitaButton = false;
+      directionButton = 0;
+    }
+    if (Hits(buttonLeft, "buttonLeft", touch)) {
+      log("Left Stop");
+      esquerdaButton = false;
+      directionButton = 0;
+    }
+  }
+}
+
+// --- Plumbing.
+
+void GirlController::setAnim(std::string_view parameter, bool value) {
+  if (playerAnimator == nullptr) {
+    reportMissing("Animator on the girl");
+    return;
+  }
+  playerAnimator->setBool(parameter, value);
+}
+
+void GirlController::play(const eng::SoundRef& clip, std::string_view fieldName) {
+  if (source == nullptr) {
+    reportMissing("AudioSource on the girl");
+    return;
+  }
+  if (!clip) {
+    reportMissing(fieldName);
+    return;
+  }
+  source->playOneShot(clip);
+}
+
+void GirlController::addForce(eng::Vec2 force) {
+  if (body_ == nullptr) {
+    reportMissing("Rigidbody2D on the girl");
+    return;
+  }
+  body_->addForce(force);
+}
+
+void GirlController::setGravity(float scale, float mass) {
+  if (body_ == nullptr) return;
+  body_->setGravityScale(scale);
+  body_->setMass(mass);
+}
+
+eng::Vec2 GirlController::here() const { return object().position().xy(); }
+
+eng::Vec2 GirlController::spawn(const eng::Prefab& prefab, std::string_view fieldName, eng::Vec2 at,
+                                eng::Vec3 euler) {
+  spawnAt(*this, prefab, fieldName, at, euler);
+  return at;
+}
+
+void GirlController::puff() { explosionLocal = spawn(explosion, "explosion", here(), object().eulerAngles()); }
+
+void GirlController::showTexture(const eng::ObjectRef& element, std::string_view elementName,
+                                 const std::vector<eng::SpriteRef>& textures, std::string_view texturesName,
+                                 std::size_t index) {
+  eng::GameObject* o = element.get();
+  eng::GuiTexture* texture = o != nullptr ? o->get<eng::GuiTexture>() : nullptr;
+  if (texture == nullptr) {
+    reportMissing(elementName);
+    return;
+  }
+  if (index >= textures.size()) {
+    reportMissing(std::string(texturesName) + "[" + std::to_string(index) + "]");
+    return;
+  }
+  texture->texture = textures[index];
+}
+
+void GirlController::setText(const eng::ObjectRef& element, std::string_view elementName, const std::string& text) {
+  eng::GameObject* o = element.get();
+  eng::GuiText* gui = o != nullptr ? o->get<eng::GuiText>() : nullptr;
+  if (gui == nullptr) {
+    reportMissing(elementName);
+    return;
+  }
+  gui->text = text;
+}
+
+eng::Vec3 GirlController::cameraPosition() {
+  if (eng::GameObject* c = cam.get()) return c->position();
+  reportMissing("camera (tag \"MainCamera\")");
+  return {};
+}
+
+}  // namespace game

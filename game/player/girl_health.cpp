@@ -1,0 +1,128 @@
+// GirlController: the health half. Hit points shown as hearts, lives and candies shown as
+// HUD texts, the hurt state after a hit, the death jump, and what gives lives and hit
+// points back.
+#include <algorithm>
+
+#include "engine/behaviour.h"
+#include "game/player/girl_controller.h"
+
+namespace game {
+
+namespace {
+constexpr int kHealCap = 3;           // healing never goes above three hearts
+constexpr float kHurtSeconds = 0.5f;  // the hurt state after a hit
+constexpr int kCandiesForLife = 100;
+constexpr float kKnockUp = 200;
+constexpr float kKnockBack = 100;
+constexpr float kDeathJumpFromPit = 2300;  // thrown up out of the pit, to fall back into it
+constexpr float kDeathJump = 700;
+}  // namespace
+
+std::string livesText(int lives) { return (lives <= 9 ? "  x0" : "  x") + std::to_string(lives); }
+
+std::string candiesText(int candies) { return (candies <= 9 ? " x0" : " x") + std::to_string(candies); }
+
+void GirlController::ManageHUD() {
+  setText(life, "life", livesText(currentLife));
+  setText(bala, "bala", candiesText(currentScore));
+}
+
+void GirlController::Hit(int damage) {
+  if (isDead) return;  // her death jump goes on; nothing hurts her twice
+  isDamaged = true;
+  DamageControl();
+  addForce(object().up() * kKnockUp);
+  // Knocked back away from the way she faces.
+  addForce({direction ? -kKnockBack : kKnockBack, 0});
+  LoseHp(damage);
+}
+
+void GirlController::LoseHp(int damage) {
+  // A dead girl keeps her count: a hurting trigger that still reaches her during the death
+  // jump must not take a second life.
+  if (isDead) return;
+  currentHp -= damage;
+  play(damageSound, "damageSound");
+  LoseForm();
+  ManageHP(currentHp);
+}
+
+void GirlController::ShowHearts(int hitPoints) {
+  std::size_t index = 3;  // no heart
+  if (hitPoints == 1) index = 0;
+  else if (hitPoints == 2) index = 1;
+  else if (hitPoints >= 3) index = 2;
+  showTexture(hp, "hp", hearts, "hearts", index);
+}
+
+void GirlController::ManageHP(int hitPoints) {
+  ShowHearts(hitPoints);
+  if (hitPoints > 0 || isDead) return;
+  isDead = true;
+  ManageLife();
+}
+
+void GirlController::ManageLife() {
+  currentLife = std::max(currentLife - 1, 0);
+  setText(life, "life", livesText(currentLife));
+  SaveVidas(currentLife);
+}
+
+std::string_view GirlController::HurtPose() const { return OnTheFloor() ? param::Damaged : param::DamagedJump; }
+
+void GirlController::DamageControl() {
+  if (!isDamaged) return;
+  damageInterval += time().deltaTime();
+  if (damageInterval < kHurtSeconds) {
+    setAnim(HurtPose(), true);
+    return;
+  }
+  damageInterval = 0;
+  setAnim(param::DamagedJump, false);
+  setAnim(param::Damaged, false);
+  isDamaged = false;
+}
+
+void GirlController::DeathStep() {
+  if (isDead2) return;  // the death jump happens once; then she only falls
+  setAnim(param::DamagedJump, true);
+  setAnim(param::Dead, true);
+  if (isDeadHole) {
+    addForce(object().up() * kDeathJumpFromPit);
+  } else {
+    addForce(object().up() * kDeathJump);
+    isDeadHole2 = true;
+  }
+  // A trigger falls through floors and platforms down into a pit.
+  if (box != nullptr) box->setTrigger(true);
+  else reportMissing("BoxCollider2D on the girl");
+  isDead2 = true;
+}
+
+// A heart adds one hit point up to three; it never takes away the extra hit points of a
+// level that starts her with more than three.
+void GirlController::Heal() { GainHp(1); }
+
+void GirlController::GainHp(int cure) {
+  if (isDead) return;
+  if (currentHp < kHealCap) currentHp = std::min(currentHp + cure, kHealCap);
+  ManageHP(currentHp);
+}
+
+void GirlController::LifeGain() {
+  spawn(lifeGain, "lifeGain", here(), {0, 0, 0});
+  // Stored with the next death or the end of a won level; the HUD shows two digits.
+  currentLife = std::min(currentLife + 1, kMaxLives);
+}
+
+void GirlController::ManageScore() {
+  currentScore += 1;
+  if (currentScore >= kCandiesForLife) {
+    currentScore = 0;
+    LifeGain();
+    setText(life, "life", livesText(currentLife));
+  }
+  setText(bala, "bala", candiesText(currentScore));
+}
+
+}  // namespace game

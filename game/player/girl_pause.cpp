@@ -1,0 +1,65 @@
+// GirlController: the pause half. The pause button (or the pause key) stops time, tells every
+// object of the scene, hides the on-screen buttons and brings the pause screen over the
+// camera; the pause screen's buttons answer through "PauseControls".
+#include "engine/behaviour.h"
+#include "game/player/girl_controller.h"
+
+namespace game {
+
+namespace {
+constexpr eng::Color kHidden{1, 1, 1, 0};
+constexpr eng::Color kPlaying{0.5f, 0.5f, 0.5f, 0.2f};
+constexpr std::size_t kPauseScreen = 4;
+constexpr eng::Vec3 kParked{0, 20, 0};  // above the view
+}  // namespace
+
+void GirlController::SetButtonColours(eng::Color colour) {
+  const std::pair<const eng::ObjectRef*, const char*> buttons[] = {
+      {&buttonA, "buttonA"}, {&buttonB, "buttonB"}, {&buttonLeft, "buttonLeft"},
+      {&buttonRight, "buttonRight"}, {&buttonPause, "buttonPause"}};
+  for (const auto& [ref, name] : buttons) {
+    eng::GameObject* o = ref->get();
+    eng::GuiTexture* texture = o != nullptr ? o->get<eng::GuiTexture>() : nullptr;
+    if (texture != nullptr) texture->color = colour;
+    else reportMissing(name);
+  }
+}
+
+void GirlController::MovePauseScreen(eng::Vec3 to) {
+  eng::GameObject* pauseScreen = kPauseScreen < screen.size() ? screen[kPauseScreen].object.get() : nullptr;
+  if (pauseScreen == nullptr) {
+    reportMissing("screen[4] (the pause screen object)");
+    return;
+  }
+  pauseScreen->setPosition(to);
+}
+
+void GirlController::ShowPauseScreen() {
+  SetButtonColours(kHidden);
+  time().setTimeScale(0);
+  if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kPaused);
+  const eng::Vec3 c = cameraPosition();
+  MovePauseScreen({c.x, c.y, 0});
+  inThePause = true;
+}
+
+void GirlController::PauseControls(const std::string& command) {
+  if (command == "p") {
+    isPaused = false;
+    inThePause = false;
+    time().setTimeScale(1);
+    if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
+    SetButtonColours(kPlaying);
+    MovePauseScreen(kParked);
+  }
+  if (command == "q") {
+    time().setTimeScale(1);
+    if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
+    // Leaving ends the attempt, on disk too; lives and candies are not stored.
+    DeleteAttemptKeys();
+    store().save();
+    runtime().loadScene(scene::WorldSelection);
+  }
+}
+
+}  // namespace game
