@@ -10,7 +10,8 @@ class Store;
 namespace app {
 
 // Saves `store` when it has unsaved changes. Returns false when that save failed (the
-// store has logged why); true when it saved or had nothing to save.
+// store has logged why); true when it saved, had nothing to save, or is kept in memory
+// only (Store::notSaved: it said why when it opened).
 bool saveUnsaved(eng::Store& store);
 
 }  // namespace app
