@@ -183,7 +183,9 @@ Plays Dreamhop in a window, from the boot scene.
                     recording's seed with --replay; --seed and --scene given with
                     --replay take the place of the recording's.
   --store PATH      The progress store file. Default: progress.store in the user's data
-                    folder (for example ~/.local/share/Dreamhop/dreamhop/).
+                    folder (for example ~/.local/share/Dreamhop/dreamhop/). What the game
+                    has not saved yet is saved when the window loses the focus or is
+                    minimised, when the app goes to the background and when the run ends.
   --state FILE      At the end, write the end state as JSON: the scene's build index
                     (the requested one when a scene could not be loaded), the number of
                     frame steps run, the girl's position, her lives and candies, the

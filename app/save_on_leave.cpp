@@ -5,8 +5,8 @@
 namespace app {
 
 bool saveUnsaved(eng::Store& store) {
-  // A store kept in memory on purpose (its file is held by another instance, or is not a
-  // store) has said so once already; there is nothing to save and nothing failed.
+  // A store kept in memory only (another instance of the game holds the file) said so
+  // once when it opened; there is nothing to write and nothing failed.
   if (!store.notSaved().empty()) return true;
   return !store.hasUnsavedChanges() || store.save();
 }

@@ -11,7 +11,7 @@ namespace app {
 
 // Saves `store` when it has unsaved changes. Returns false when that save failed (the
 // store has logged why); true when it saved, had nothing to save, or is kept in memory
-// only on purpose (see Store::notSaved).
+// only (Store::notSaved: it said why when it opened).
 bool saveUnsaved(eng::Store& store);
 
 }  // namespace app

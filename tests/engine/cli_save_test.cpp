@@ -91,6 +91,21 @@ TEST(CliSave, AHeadlessRunKeepsWhatTheGameLeftUnsaved) {
   EXPECT_EQ(fileValues, state["store"]) << "the file holds what the game held at the end";
 }
 
+// Another instance holds the store: this one plays in memory, says so once, and its end
+// is no failure (nothing can be written, and nothing was lost that it could keep).
+TEST(CliSave, AStoreHeldByAnotherInstanceIsNoFailureAtTheEnd) {
+  e2e::TempDir dir;
+  const std::string path = dir.file("progress.store");
+  eng::Store other(path);  // this test program holds the file
+  ASSERT_TRUE(other.setInt("balas", 7) && other.save());
+  // With no lives stored, the level stores three: a change this run cannot write.
+  const e2e::RunResult r = e2e::runDreamhop({"--headless", "--scene", "6", "--frames", "30", "--store", path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const eng::Store file(path);
+  EXPECT_EQ(file.getInt("balas"), 7) << "the other instance's save is untouched";
+  EXPECT_FALSE(file.hasKey("vidas"));
+}
+
 bool haveDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver != nullptr && std::string(driver) == "dummy") return false;
