@@ -196,6 +196,8 @@ def puzzle_screen(w):
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w == 3,
                                                         'AudioSource.clip': 'sounds/flow_puzzle_done.wav', 'AudioSource.playOnAwake': True})
     m.text('Title', 'Puzzle complete!', 'top', (0, 0.04), 0.09, WHITE if w == 2 else PLUM)
+    # A finished world is a natural break: the interstitial goes here, never inside play.
+    m.add('Advert', 'Ads')
     m.fade()
     m.save('flow_puzzle_world%d.tmj' % w)
 
@@ -320,6 +322,7 @@ def credits():
              'Thank you for playing!']
     for i, t in enumerate(lines):
         m.text('Line %d' % (i + 1), t, 'top', (0, 0.56 + 0.08 * i), 0.045 if i < 3 else 0.065, WHITE)
+    m.add('Advert', 'Ads2')
     m.fade()
     m.save('flow_credits.tmj')
 
@@ -335,6 +338,7 @@ def game_over():
     m.text('Worlds label', 'Worlds', 'center', (-0.16, 0.41), 0.05, WHITE)
     m.text('Menu label', 'Menu', 'center', (0.16, 0.41), 0.05, WHITE)
     m.focus(worlds)
+    m.add('Advert', 'AdsGameOver')
     m.fade()
     m.save('flow_game_over.tmj')
 
