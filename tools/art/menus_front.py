@@ -482,6 +482,8 @@ def main_menu_map():
              part(question, {'ConfigButton.confirmed': True}), 21, 0.05)
     m.button('Back', 'panel_button', q(2.3, -1.3), (3.8, 1.1), 'button_green', 'No',
              part(question, {'MenuButton.screen': question, 'MenuButton.button': 4}), 21)
+    # The one banner of a run, on the menu only: never over play.
+    m.add('Advert', 'AdsBanner', (0, 0))
     m.save('main_menu.tmj')
 
 
