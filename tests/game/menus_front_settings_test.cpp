@@ -1,11 +1,9 @@
 // The player's settings file: defaults, saving and reading back, damaged files set aside,
 // single bad values, and the volumes and fullscreen that follow the settings.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include "engine/settings/apply_settings.h"
 #include "engine/settings/settings.h"
 #include "engine/store/safe_files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_game.h"
 
 namespace test {
@@ -120,15 +119,7 @@ TEST(Settings, AFailedSaveKeepsTheOldFile) {
   const std::string before = readAll(dir + "/settings.json");
   // A file size limit makes the write of the temporary file fail (as a full disk would).
   s.values().musicVolume = 0.9f;
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = old;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool saved = s.save();
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool saved = test::onAFullDisk([&] { return s.save(); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(readAll(dir + "/settings.json"), before);
   EXPECT_EQ(q.log.captured().size(), 1u);
