@@ -8,12 +8,10 @@ faded ends); the music becomes Ogg Vorbis when sox is on PATH.
 """
 import os
 import random
-import shutil
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_sounds import OUT, RATE, arpeggio, effect, mix, noise, normalise, note, tone, write  # noqa: E402
+from make_sounds import OUT, RATE, arpeggio, effect, mix, noise, normalise, note, tone, write_music  # noqa: E402
 
 
 def menu_effects(rng):
@@ -66,14 +64,7 @@ def menu_music():
 def main():
     os.makedirs(OUT, exist_ok=True)
     menu_effects(random.Random(77))
-    wav = write('menu_music.wav', menu_music())
-    if shutil.which('sox'):
-        ogg = os.path.join(OUT, 'menu_music.ogg')
-        r = subprocess.run(['sox', wav, '-C', '3', ogg], capture_output=True)
-        if r.returncode == 0 and os.path.getsize(ogg) > 0:
-            os.remove(wav)
-        else:
-            sys.stderr.write('sox could not write ogg, keeping wav: %s\n' % r.stderr.decode(errors='replace'))
+    write_music('menu_music', menu_music())
     for name in ('menu_click.wav', 'menu_open.wav', 'menu_music.ogg', 'menu_music.wav'):
         p = os.path.join(OUT, name)
         if os.path.exists(p):

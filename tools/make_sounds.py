@@ -138,6 +138,22 @@ def effect(name, x):
     write(name, fade(normalise(x)))
 
 
+def write_music(stem, x):
+    """Writes a music loop as <stem>.ogg when sox is there (a tenth of the size), else as
+    <stem>.wav; a failed conversion keeps the wav and leaves no broken ogg behind."""
+    wav = write(stem + '.wav', x)
+    if not shutil.which('sox'):
+        return
+    ogg = os.path.join(OUT, stem + '.ogg')
+    r = subprocess.run(['sox', wav, '-C', '3', ogg], capture_output=True)
+    if r.returncode == 0 and os.path.getsize(ogg) > 0:
+        os.remove(wav)
+    else:
+        sys.stderr.write('sox could not write ogg, keeping wav: %s\n' % r.stderr.decode(errors='replace'))
+        if os.path.exists(ogg):
+            os.remove(ogg)
+
+
 def arpeggio(notes, step, length, kind='soft', decay=6.0):
     total = int((step * (len(notes) - 1) + length) * RATE)
     parts = [at(tone(note(n), length, kind, decay=decay, r=0.06), k * step, total) for k, n in enumerate(notes)]
@@ -225,16 +241,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     rng = random.Random(2024)
     effects(rng)
-    wav = write('meadow_music.wav', music())
-    if shutil.which('sox'):
-        ogg = os.path.join(OUT, 'meadow_music.ogg')
-        r = subprocess.run(['sox', wav, '-C', '3', ogg], capture_output=True)
-        if r.returncode == 0 and os.path.getsize(ogg) > 0:
-            os.remove(wav)
-        else:
-            sys.stderr.write('sox could not write ogg, keeping wav: %s\n' % r.stderr.decode(errors='replace'))
-            if os.path.exists(ogg):
-                os.remove(ogg)
+    write_music('meadow_music', music())
     for name in sorted(os.listdir(OUT)):
         print(name, os.path.getsize(os.path.join(OUT, name)))
 

@@ -1,18 +1,12 @@
 #include "engine/settings/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/store/safe_files.h"
 #include "engine/store/store_text.h"
 
 namespace eng {
@@ -20,93 +14,8 @@ namespace eng {
 namespace {
 
 constexpr const char* kFormat = "dreamhop-settings 1";
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void syncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-int readFile(const std::string& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  out.clear();
-  char buffer[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return err;
-    }
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return 0;
-}
-
-// Temporary file, flush to disk, rename over the old one, flush the folder.
-bool writeAtomically(const std::string& path, const std::string& text, std::string& error) {
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (!ok) error = std::strerror(errno);
-  ::close(fd);
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    ok = false;
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  syncFolder(folderOf(path));
-  return true;
-}
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-  return buffer;
-}
-
-// A name no earlier damaged file holds; empty when the file could not be moved.
-std::string moveAside(const std::string& path) {
-  const std::string base = path + ".damaged-" + utcStamp();
-  for (int n = 1; n < 1000; ++n) {
-    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-    struct stat st {};
-    if (::lstat(candidate.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), candidate.c_str()) != 0) return {};
-    syncFolder(folderOf(path));
-    return candidate;
-  }
-  return {};
-}
+// A settings file is a few hundred bytes; a bigger file is not one and is never read whole.
+constexpr std::size_t kMaxFileBytes = 1u << 16;
 
 bool isLanguageCode(const std::string& s) {
   if (s.size() > 16) return false;
@@ -137,25 +46,29 @@ void Settings::open(std::string path, Log* log) {
   log_ = log;
   values_ = SettingsValues{};
   movedAside_.reset();
+  notSaved_.clear();
   if (path_.empty()) return;
   std::string text;
-  const int err = readFile(path_, text);
-  if (err == ENOENT) return;  // a first start
-  std::string problem, notes;
-  if (err != 0) {
-    problem = std::string("cannot be read: ") + std::strerror(err);
-  } else {
-    SettingsValues loaded;
-    if (parse(text, loaded, problem, notes)) {
-      values_ = loaded;
-      if (!notes.empty()) report("settings " + path_ + ": " + notes);
-      return;
-    }
+  const FileRead read = readRegularFile(path_, kMaxFileBytes, text);
+  if (read.status == FileRead::Status::Missing) return;  // a first start
+  if (read.status != FileRead::Status::Ok) {
+    // Not a settings file at all, or not ours to read: the path is left exactly as it is.
+    notSaved_ = read.problem();
+    report("settings " + path_ + " " + notSaved_ + "; it is left as it is and the defaults are kept in memory only");
+    return;
   }
-  const std::string aside = moveAside(path_);
+  std::string problem, notes;
+  SettingsValues loaded;
+  if (parse(text, loaded, problem, notes)) {
+    values_ = loaded;
+    if (!notes.empty()) report("settings " + path_ + ": " + notes);
+    return;
+  }
+  std::string moveError;
+  const std::string aside = moveAside(path_, moveError);
   if (!aside.empty()) movedAside_ = aside;
   report("settings " + path_ + " " + problem + "; " +
-         (aside.empty() ? std::string("could not move it aside") : "moved it to " + aside) + " and use the defaults");
+         (aside.empty() ? "could not move it aside (" + moveError + ")" : "moved it to " + aside) + " and use the defaults");
 }
 
 bool Settings::save() {
@@ -163,8 +76,9 @@ bool Settings::save() {
     ++saveCount_;
     return true;
   }
+  if (!notSaved_.empty()) return false;  // said once, when the file was opened
   std::string error;
-  if (!writeAtomically(path_, serialize(values_), error)) {
+  if (!writeFileAtomically(path_, serialize(values_), error)) {
     report("settings " + path_ + ": could not be saved (" + error + "); the old file is kept");
     return false;
   }

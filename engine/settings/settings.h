@@ -7,8 +7,10 @@
 //   { "format": "dreamhop-settings 1", "musicVolume": 0.8, "musicMuted": false,
 //     "soundVolume": 1, "soundMuted": false, "fullscreen": false, "language": "",
 //     "privacyPolicyUrl": "https://..." }
-// save() is atomic like the progress store's (temporary file, fsync, rename, fsync of the
-// folder): a crash leaves the old file or the new one. A file that is not JSON, or not of
+// save() is atomic like the progress store's (a unique temporary file, fsync, rename, fsync
+// of the folder): a crash leaves the old file or the new one. A path that holds a folder, a
+// device, a pipe, a file too large to be settings or one that cannot be read is left exactly
+// as it is: the defaults are used and kept in memory, save() writes nothing. A file that is not JSON, or not of
 // this format, is moved to "<file>.damaged-<UTC time>" and the defaults are used, with one
 // error line. A single value of the wrong type or out of range (a volume outside 0..1, a
 // language code that is not letters, digits and '_', an address that is not http(s)) falls
@@ -47,8 +49,10 @@ class Settings {
   SettingsValues& values() { return values_; }
   const SettingsValues& values() const { return values_; }
   // Writes the file atomically; false (with a log line) when it could not, the old file
-  // then stays as it was.
+  // then stays as it was. False without a line while notSaved() is set.
   bool save();
+  // Why the settings are kept in memory only (the path is not a readable file); empty normally.
+  const std::string& notSaved() const { return notSaved_; }
   int saveCount() const { return saveCount_; }
   const std::string& path() const { return path_; }
   const std::optional<std::string>& movedAside() const { return movedAside_; }
@@ -65,6 +69,7 @@ class Settings {
   Log* log_ = nullptr;
   SettingsValues values_;
   std::optional<std::string> movedAside_;
+  std::string notSaved_;
   int saveCount_ = 0;
 };
 

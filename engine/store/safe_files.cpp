@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace eng {
 
@@ -176,6 +177,49 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename " + temp + " to " + path, errno);
   syncFolder(folder);
   return true;
+}
+
+std::string utcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buffer[32];
+  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
+  return buffer;
+}
+
+std::string moveAside(const std::string& path, std::string& error) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) != 0) {
+    error = errnoText(errno);
+    return {};
+  }
+  if (!S_ISREG(own.st_mode)) {
+    error = std::string("it is ") + kindOf(own.st_mode) + ", not a file";
+    return {};
+  }
+  const std::string base = path + ".damaged-" + utcStamp();
+  for (int n = 1; n < 1000; ++n) {
+    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
+    // link() refuses an existing name atomically, so an earlier damaged file is never lost.
+    if (::link(path.c_str(), candidate.c_str()) == 0) {
+      ::unlink(path.c_str());
+      syncFolder(folderOf(path));
+      return candidate;
+    }
+    if (errno == EEXIST) continue;
+    // No hard links here (or a folder in the way): check the name, then rename.
+    struct stat st {};
+    if (::lstat(candidate.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), candidate.c_str()) == 0) {
+      syncFolder(folderOf(path));
+      return candidate;
+    }
+    error = errnoText(errno);
+    return {};
+  }
+  error = "too many damaged files with the name " + base;
+  return {};
 }
 
 }  // namespace eng

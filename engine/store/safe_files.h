@@ -50,4 +50,13 @@ std::string folderOf(const std::string& path);
 // Makes a rename in `folder` durable.
 void syncFolder(const std::string& folder);
 
+// The time now in UTC, "20260314T093000Z": the stamp on a damaged file's new name.
+std::string utcStamp();
+
+// Moves the damaged regular file at `path` to "<path>.damaged-<UTC time>" (with "-2", "-3"...
+// when an earlier damaged file holds that name, which is never lost). Returns the new name,
+// or empty with `error` set; a folder, a device or anything else that is not a regular file
+// is never moved.
+std::string moveAside(const std::string& path, std::string& error);
+
 }  // namespace eng

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -31,17 +30,6 @@ std::string hex8(std::uint32_t v) {
   return buffer;
 }
 
-std::string errnoText(int err) { return std::strerror(err); }
-
-std::string utcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  gmtime_r(&now, &tm);
-  char buffer[32];
-  std::strftime(buffer, sizeof buffer, "%Y%m%dT%H%M%SZ", &tm);
-  return buffer;
-}
-
 // Temporary files of saves that a kill interrupted. Only the holder of the lock calls this,
 // so no other instance is writing one of them.
 void removeStaleTemporaries(const std::string& path) {
@@ -56,33 +44,6 @@ void removeStaleTemporaries(const std::string& path) {
     }
   }
   ::closedir(dir);
-}
-
-// Moves `path` to a name that no earlier damaged file holds. Returns the new name, or empty
-// with `error` set.
-std::string moveAside(const std::string& path, std::string& error) {
-  const std::string base = path + ".damaged-" + utcStamp();
-  for (int n = 1; n < 1000; ++n) {
-    const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-    // link() refuses an existing name atomically, so an earlier damaged file is never lost.
-    if (::link(path.c_str(), candidate.c_str()) == 0) {
-      ::unlink(path.c_str());
-      syncFolder(folderOf(path));
-      return candidate;
-    }
-    if (errno == EEXIST) continue;
-    // No hard links here (or a folder in the way): check the name, then rename.
-    struct stat st {};
-    if (::lstat(candidate.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), candidate.c_str()) == 0) {
-      syncFolder(folderOf(path));
-      return candidate;
-    }
-    error = errnoText(errno);
-    return {};
-  }
-  error = "too many damaged files with the name " + base;
-  return {};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "game/menus/play_button.h"
 
-#include "engine/render/camera.h"
 #include "game/common/store_keys.h"
+#include "game/common/touch_hits.h"
 #include "game/common/vocabulary.h"
 #include "game/menus/level_keys.h"
 
@@ -37,22 +37,14 @@ void PlayButton::update() {
     }
   }
 
-  eng::GameObject* cameraObject = scene().findWithTag(tag::MainCamera);
-  const eng::Camera* camera = cameraObject != nullptr ? cameraObject->get<eng::Camera>() : nullptr;
-  for (int i = 0; i < input().touchCount(); ++i) {
-    const eng::Touch& t = input().touch(i);
-    if (t.phase != eng::TouchPhase::Began) continue;
-    if (camera == nullptr) {
-      reportMissing("camera tagged \"MainCamera\" (touches are not tested)");
-      return;
-    }
+  forEachBegunTouch(*this, [this](const std::vector<eng::GameObject*>& hits) {
     bool onButton = false;
-    for (eng::GameObject* hit : physics().overlapPointAll(camera->screenToWorld(t.position, runtime().screen()))) {
+    for (eng::GameObject* hit : hits) {
       log(hit->name());
       onButton = onButton || hit->name() == objname::PlayButton;
     }
     if (onButton) Press();
-  }
+  });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/menus/select_dream_world.h"
 
-#include "engine/render/camera.h"
 #include "game/common/level_code.h"
 #include "game/common/store_keys.h"
+#include "game/common/touch_hits.h"
 #include "game/common/vocabulary.h"
 
 namespace game {
@@ -51,16 +51,8 @@ void SelectDreamWorld::CountLockOut() {
 void SelectDreamWorld::update() {
   CountLockOut();
   if (inScreen) return;
-  eng::GameObject* cameraObject = scene().findWithTag(tag::MainCamera);
-  const eng::Camera* camera = cameraObject != nullptr ? cameraObject->get<eng::Camera>() : nullptr;
-  for (int i = 0; i < input().touchCount(); ++i) {
-    const eng::Touch& t = input().touch(i);
-    if (t.phase != eng::TouchPhase::Began) continue;
-    if (camera == nullptr) {
-      reportMissing("camera tagged \"MainCamera\" (touches are not tested)");
-      return;
-    }
-    for (eng::GameObject* hit : physics().overlapPointAll(camera->screenToWorld(t.position, runtime().screen()))) {
+  forEachBegunTouch(*this, [this](const std::vector<eng::GameObject*>& hits) {
+    for (eng::GameObject* hit : hits) {
       for (int w = 0; w < kWorlds && w < static_cast<int>(dreamWorld.size()); ++w) {
         if (dreamWorld[static_cast<std::size_t>(w)].get() != hit || !WorldOpen(w + 1)) continue;
         log(hit->name());
@@ -69,7 +61,7 @@ void SelectDreamWorld::update() {
         break;
       }
     }
-  }
+  });
 }
 
 void SelectDreamWorld::MoveScreen(int index, eng::Vec3 to) {

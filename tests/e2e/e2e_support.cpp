@@ -1,5 +1,7 @@
 #include "tests/e2e/e2e_support.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -140,6 +142,47 @@ RunResult runDreamhop(const std::vector<std::string>& args, double timeoutSecond
   }
   std::sort(result.userDataFiles.begin(), result.userDataFiles.end());
   return result;
+}
+
+int markFrame(const std::string& replay, const std::string& name) {
+  std::istringstream in(readFile(replay));
+  bool found = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line == "# mark " + name) found = true;
+    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
+    else if (found && line == "end") break;
+  }
+  ADD_FAILURE() << replay << " has no frame after \"# mark " << name << "\"";
+  return 0;
+}
+
+nlohmann::json runForState(std::vector<std::string> args, const std::string& what, RunResult* run) {
+  TempDir dir;
+  args.insert(args.end(), {"--state", dir.file("state.json")});
+  const RunResult r = runDreamhop(args, 120);
+  EXPECT_EQ(r.status, 0) << what << ": " << r.err;
+  if (run != nullptr) *run = r;
+  const std::string text = readFile(dir.file("state.json"));
+  if (text.empty()) {
+    ADD_FAILURE() << what << " wrote no end state";
+    return nlohmann::json::object();
+  }
+  return nlohmann::json::parse(text);
+}
+
+const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name) {
+  for (const nlohmann::json& o : state["objects"]) {
+    if (o["name"] == name) return &o;
+  }
+  return nullptr;
+}
+
+std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name) {
+  std::vector<nlohmann::json> found;
+  for (const nlohmann::json& o : state["objects"]) {
+    if (o["name"] == name) found.push_back(o);
+  }
+  return found;
 }
 
 }  // namespace e2e

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace e2e {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
@@ -46,5 +48,19 @@ RunResult runDreamhop(const std::vector<std::string>& args, double timeoutSecond
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& text);
 bool fileExists(const std::string& path);
+
+// The frame step that "# mark NAME" of the replay file at `replay` stands before (a test
+// failure and 0 when no frame step follows it).
+int markFrame(const std::string& replay, const std::string& name);
+
+// Runs the binary with `args` and "--state <file>" added, expects it to exit 0, and returns
+// the end state it wrote: an empty object, with a test failure naming `what`, when it wrote
+// none. `run` receives the run's result when given.
+nlohmann::json runForState(std::vector<std::string> args, const std::string& what, RunResult* run = nullptr);
+
+// The end state's first object named `name`, or null when there is none (it is gone).
+const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name);
+// The end state's objects named `name`, in their order.
+std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
 
 }  // namespace e2e

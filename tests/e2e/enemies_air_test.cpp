@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,17 +21,7 @@ using Json = nlohmann::json;
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/bestiary-air.replay";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/tests/e2e/fixtures/bestiary_air.tmj";
 
-// The frame step that "# mark NAME" of the replay stands before.
-int markFrame(const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-  }
-  ADD_FAILURE() << "the replay has no frame after \"# mark " << name << "\"";
-  return 0;
-}
+int markFrame(const std::string& name) { return e2e::markFrame(kReplay, name); }
 
 std::string screenshotPath(const std::string& name) {
   const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
@@ -42,38 +31,20 @@ std::string screenshotPath(const std::string& name) {
 
 // Plays the replay on the bestiary (all of it, or `frames` steps) and returns the end state.
 Json play(int frames, const std::string& screenshot) {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--map",   kMap,      "--replay",
-                                kReplay,      "--state", dir.file("state.json"), "--screenshot", screenshot};
-  if (frames > 0) {
-    args.push_back("--frames");
-    args.push_back(std::to_string(frames));
-  }
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> args{"--headless", "--map", kMap, "--replay", kReplay, "--screenshot", screenshot};
+  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
+  e2e::RunResult r;
+  const Json end = e2e::runForState(args, kReplay, &r);
   EXPECT_EQ(r.errLines(), std::vector<std::string>{}) << "a clean run logs no problem";
   const std::string png = e2e::readFile(screenshot);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << screenshot;
   EXPECT_GT(png.size(), 40'000u) << screenshot << " looks empty";
   std::cout << "[ screenshot ] " << screenshot << "\n";
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << "no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
-}
-
-std::vector<Json> named(const Json& state, const std::string& name) {
-  std::vector<Json> found;
-  for (const Json& o : state["objects"]) {
-    if (o["name"] == name) found.push_back(o);
-  }
-  return found;
+  return end;
 }
 
 std::optional<Json> one(const Json& state, const std::string& name) {
-  const std::vector<Json> found = named(state, name);
+  const std::vector<Json> found = e2e::objectsNamed(state, name);
   EXPECT_LE(found.size(), 1u) << name;
   if (found.empty()) return std::nullopt;
   return found.front();
@@ -110,13 +81,13 @@ TEST(E2eBestiaryAir, EggsAndAStompBurstTheFlyersTheSwimmersAndTheShipLiveOn) {
   ASSERT_TRUE(released) << "the generator's bee";
   EXPECT_TRUE(runs(*released, "Abelha"));
   EXPECT_GT((*released)["y"].get<double>(), 6.0);
-  EXPECT_TRUE(named(end, "Bomba").size() <= 1) << "bombs burst where they land";
+  EXPECT_TRUE(e2e::objectsNamed(end, "Bomba").size() <= 1) << "bombs burst where they land";
 }
 
 TEST(E2eBestiaryAir, TheShipsBombBurstsOnceWhereItLands) {
   const Json at = play(markFrame("blast") + 1, screenshotPath("bestiary_air_blast.png"));
-  EXPECT_TRUE(named(at, "Bomba").empty());
-  const std::vector<Json> blasts = named(at, "ExplosionBomba");
+  EXPECT_TRUE(e2e::objectsNamed(at, "Bomba").empty());
+  const std::vector<Json> blasts = e2e::objectsNamed(at, "ExplosionBomba");
   ASSERT_EQ(blasts.size(), 1u);
   const Json& blast = blasts.front();
   EXPECT_TRUE(runs(blast, "ExplosionBomba"));

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,49 +23,21 @@ const std::string kMap = DREAMHOP_SOURCE_DIR "/tests/e2e/fixtures/bestiary_groun
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/bestiary-ground.replay";
 
 Json play(int frames = 0, const std::string& screenshot = "") {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--map", kMap, "--replay", kReplay, "--state", dir.file("state.json")};
-  if (frames > 0) {
-    args.push_back("--frames");
-    args.push_back(std::to_string(frames));
-  }
-  if (!screenshot.empty()) {
-    args.push_back("--screenshot");
-    args.push_back(screenshot);
-  }
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << "no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
+  std::vector<std::string> args{"--headless", "--map", kMap, "--replay", kReplay};
+  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
+  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+  return e2e::runForState(args, kReplay);
 }
 
 // The object named `name`, or null when it is gone.
-const Json* find(const Json& state, const std::string& name) {
-  for (const Json& o : state["objects"]) {
-    if (o["name"] == name) return &o;
-  }
-  return nullptr;
-}
+const Json* find(const Json& state, const std::string& name) { return e2e::findObject(state, name); }
 
 bool has(const Json& o, const std::string& cls) {
   const Json& b = o["behaviours"];
   return std::find(b.begin(), b.end(), cls) != b.end();
 }
 
-int markFrame(const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-  }
-  ADD_FAILURE() << "no mark " << name;
-  return 0;
-}
+int markFrame(const std::string& name) { return e2e::markFrame(kReplay, name); }
 
 const char* const kEnemies[] = {"Rato",     "Siri",  "Joaninha", "RatoMudaContoller", "Cachorro",
                                 "CachorroPraia", "Vela", "Caracol", "Sapo", "RatoPraia"};

@@ -26,18 +26,7 @@ const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/data/scenes/level_1-2.tmj";
 const char* const kAttemptKeys[] = {"bonecaTake", "puzzleTake", "checkPoint", "time"};
 
-// The frame step that "# mark NAME" of a replay stands before.
-int markFrame(const std::string& replay, const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplays + replay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-    else if (found && line == "end") break;
-  }
-  ADD_FAILURE() << replay << " has no frame after \"# mark " << name << "\"";
-  return 0;
-}
+int markFrame(const std::string& replay, const std::string& name) { return e2e::markFrame(kReplays + replay, name); }
 
 struct Play {
   int frames = 0;  // 0: the whole replay
@@ -46,24 +35,10 @@ struct Play {
 
 // Plays a replay headless and returns the end state.
 Json play(const std::string& replay, const Play& how = {}) {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--replay", kReplays + replay, "--state", dir.file("state.json")};
-  if (how.frames > 0) {
-    args.push_back("--frames");
-    args.push_back(std::to_string(how.frames));
-  }
-  if (!how.screenshot.empty()) {
-    args.push_back("--screenshot");
-    args.push_back(how.screenshot);
-  }
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << replay << ": " << r.err;
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << replay << " wrote no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
+  std::vector<std::string> args{"--headless", "--replay", kReplays + replay};
+  if (how.frames > 0) args.insert(args.end(), {"--frames", std::to_string(how.frames)});
+  if (!how.screenshot.empty()) args.insert(args.end(), {"--screenshot", how.screenshot});
+  return e2e::runForState(args, replay);
 }
 
 // Where a point object of the level's map stands in the world (y up from the map's bottom).

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,32 +22,14 @@ using Json = nlohmann::json;
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/playground.replay";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/tests/e2e/fixtures/playground.tmj";
 
-// The frame step that "# mark NAME" of the replay stands before.
-int markFrame(const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-  }
-  ADD_FAILURE() << "the replay has no frame after \"# mark " << name << "\"";
-  return 0;
-}
+int markFrame(const std::string& name) { return e2e::markFrame(kReplay, name); }
 
 // Plays the replay on the playground to `frames` (0: all of it) and returns the end state.
 Json play(int frames, const std::string& screenshot = "") {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--map", kMap, "--replay", kReplay, "--state", dir.file("state.json")};
+  std::vector<std::string> args{"--headless", "--map", kMap, "--replay", kReplay};
   if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
   if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << r.err;
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << "no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
+  return e2e::runForState(args, kReplay);
 }
 
 struct Place {
@@ -56,16 +37,11 @@ struct Place {
 };
 Place girl(const Json& state) { return {state["player"]["x"].get<double>(), state["player"]["y"].get<double>()}; }
 std::optional<Place> object(const Json& state, const std::string& name) {
-  for (const Json& o : state["objects"]) {
-    if (o["name"] == name) return Place{o["x"].get<double>(), o["y"].get<double>()};
-  }
-  return std::nullopt;
+  const Json* o = e2e::findObject(state, name);
+  if (o == nullptr) return std::nullopt;
+  return Place{(*o)["x"].get<double>(), (*o)["y"].get<double>()};
 }
-int countNamed(const Json& state, const std::string& name) {
-  int n = 0;
-  for (const Json& o : state["objects"]) n += o["name"] == name ? 1 : 0;
-  return n;
-}
+int countNamed(const Json& state, const std::string& name) { return static_cast<int>(e2e::objectsNamed(state, name).size()); }
 
 TEST(LevelObjectsPlayground, TheFerryCarriesHerOverTheFirstPit) {
   const int ride = markFrame("ride");

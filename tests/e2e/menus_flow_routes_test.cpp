@@ -6,7 +6,6 @@
 // comments, so a run is cut at such a moment with --frames to see the scene it is in.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,16 +19,7 @@ using Json = nlohmann::json;
 
 const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
 
-int markFrame(const std::string& replay, const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplays + replay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-  }
-  ADD_FAILURE() << replay << " has no frame after \"# mark " << name << "\"";
-  return 0;
-}
+int markFrame(const std::string& replay, const std::string& name) { return e2e::markFrame(kReplays + replay, name); }
 
 std::vector<int> visited(const Json& state) { return state.value("visited", std::vector<int>{}); }
 
@@ -48,20 +38,9 @@ void expectEndingRoute(const Json& end, int ending) {
 
 // Plays a replay headless (up to `frames` frame steps when given) and returns the end state.
 Json play(const std::string& replay, int frames = 0) {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--replay", kReplays + replay, "--state", dir.file("state.json")};
-  if (frames > 0) {
-    args.push_back("--frames");
-    args.push_back(std::to_string(frames));
-  }
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << replay << ": " << r.err;
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << replay << " wrote no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
+  std::vector<std::string> args{"--headless", "--replay", kReplays + replay};
+  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
+  return e2e::runForState(args, replay);
 }
 
 // The scene the replay is in at each of its marks, in order.

@@ -1,10 +1,8 @@
 // The progress store on disk: exact round trips, damaged files set aside, failed saves.
 // What is not a store at all, and a store in use elsewhere: store_safety_test.cpp.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
 #include <bit>
 #include <cfloat>
@@ -20,6 +18,7 @@
 #include "engine/store/store.h"
 #include "engine/store/store_text.h"
 #include "tests/e2e/e2e_support.h"
+#include "tests/support/full_disk.h"
 
 namespace {
 
@@ -237,15 +236,7 @@ TEST_F(StoreFile, AFailedSaveKeepsThePreviousFile) {
   // A file size limit makes the write of the temporary file fail (as a full disk would).
   store.setInt("vidas", 1);
   log.clearCaptured();
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit tiny = old;
-  tiny.rlim_cur = 8;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
-  const bool saved = store.save();
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  const bool saved = test::onAFullDisk([&] { return store.save(); });
   EXPECT_FALSE(saved);
   EXPECT_EQ(readFile(path), before);
   ASSERT_EQ(log.captured().size(), 1u);

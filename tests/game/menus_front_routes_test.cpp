@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "tests/e2e/e2e_support.h"
@@ -20,31 +19,14 @@ using Json = nlohmann::json;
 
 const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
 
-int markFrame(const std::string& replay, const std::string& name) {
-  std::istringstream in(e2e::readFile(kReplays + replay));
-  bool found = false;
-  for (std::string line; std::getline(in, line);) {
-    if (line == "# mark " + name) found = true;
-    else if (found && line.rfind("f ", 0) == 0) return std::stoi(line.substr(2));
-  }
-  ADD_FAILURE() << replay << " has no frame after \"# mark " << name << "\"";
-  return 0;
-}
+int markFrame(const std::string& replay, const std::string& name) { return e2e::markFrame(kReplays + replay, name); }
 
 // Plays a replay headless, up to `frames` steps (0: all of it); returns the end state.
 Json play(const std::string& replay, int frames = 0, const std::string& screenshot = "") {
-  e2e::TempDir dir;
-  std::vector<std::string> args{"--headless", "--replay", kReplays + replay, "--state", dir.file("state.json")};
+  std::vector<std::string> args{"--headless", "--replay", kReplays + replay};
   if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
   if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  const e2e::RunResult r = e2e::runDreamhop(args, 120);
-  EXPECT_EQ(r.status, 0) << replay << ": " << r.err;
-  const std::string text = e2e::readFile(dir.file("state.json"));
-  if (text.empty()) {
-    ADD_FAILURE() << replay << " wrote no end state";
-    return Json::object();
-  }
-  return Json::parse(text);
+  return e2e::runForState(args, replay);
 }
 
 // The scenes a run loaded, in order, as far as the menus go: world 1's map (3) is the next

@@ -1,8 +1,10 @@
 // The player's settings file: defaults, saving and reading back, damaged files set aside,
 // single bad values, and the volumes and fullscreen that follow the settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include "engine/services/sdl_services.h"
 #include "engine/settings/apply_settings.h"
 #include "engine/settings/settings.h"
+#include "engine/store/safe_files.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_game.h"
 
 namespace test {
@@ -25,6 +29,13 @@ std::string tempFolder(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
+}
+
+std::vector<std::string> entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string readAll(const std::string& path) {
@@ -57,7 +68,7 @@ TEST(Settings, AFirstStartHasTheDefaultsAndASaveReadsBackAsWritten) {
   s.values().language = "pt";
   s.values().privacyPolicyUrl = "https://example.org/p?x=1";
   ASSERT_TRUE(s.save());
-  EXPECT_FALSE(std::filesystem::exists(dir + "/settings.json.tmp"));
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"settings.json"}) << "no temporary file is left";
   Settings again;
   again.open(dir + "/settings.json", &q.log);
   EXPECT_EQ(again.values(), s.values());
@@ -106,11 +117,53 @@ TEST(Settings, AFailedSaveKeepsTheOldFile) {
   s.values().musicVolume = 0.1f;
   ASSERT_TRUE(s.save());
   const std::string before = readAll(dir + "/settings.json");
-  std::filesystem::create_directory(dir + "/settings.json.tmp");  // the temporary file cannot be made
+  // A file size limit makes the write of the temporary file fail (as a full disk would).
   s.values().musicVolume = 0.9f;
-  EXPECT_FALSE(s.save());
+  const bool saved = test::onAFullDisk([&] { return s.save(); });
+  EXPECT_FALSE(saved);
   EXPECT_EQ(readAll(dir + "/settings.json"), before);
   EXPECT_EQ(q.log.captured().size(), 1u);
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"settings.json"}) << "the temporary file is removed";
+}
+
+TEST(Settings, APathThatIsNoFileIsLeftAsItIsAndNothingIsWritten) {
+  const struct {
+    const char* what;
+    void (*make)(const std::string&);
+    const char* said;
+  } cases[] = {
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "is a folder"},
+      {"a link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/null", p); }, "is a device"},
+      {"a huge file", [](const std::string& p) { std::ofstream(p) << std::string(1 << 17, ' '); }, "too large"},
+  };
+  for (const auto& c : cases) {
+    const std::string dir = tempFolder("nofile");
+    const std::string path = dir + "/settings.json";
+    c.make(path);
+    struct stat before {};
+    ASSERT_EQ(::lstat(path.c_str(), &before), 0) << c.what;
+    QuietLog q;
+    Settings s;
+    s.open(path, &q.log);
+    EXPECT_EQ(s.values(), SettingsValues{}) << c.what;
+    EXPECT_FALSE(s.movedAside().has_value()) << c.what;
+    ASSERT_EQ(q.log.captured().size(), 1u) << c.what;
+    EXPECT_NE(q.log.captured()[0].find(c.said), std::string::npos) << q.log.captured()[0];
+    s.values().musicVolume = 0.2f;
+    EXPECT_FALSE(s.save()) << c.what;
+    EXPECT_EQ(q.log.captured().size(), 1u) << "said once, when it was opened";
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"settings.json"}) << c.what;
+    struct stat after {};
+    ASSERT_EQ(::lstat(path.c_str(), &after), 0) << c.what;
+    EXPECT_EQ(after.st_ino, before.st_ino) << c.what << " is still the same one";
+  }
+  // The shared move-aside never moves anything but a regular file.
+  const std::string dir = tempFolder("aside");
+  std::filesystem::create_directory(dir + "/folder");
+  std::string error;
+  EXPECT_EQ(eng::moveAside(dir + "/folder", error), "");
+  EXPECT_NE(error.find("a folder"), std::string::npos) << error;
+  EXPECT_EQ(entries(dir), std::vector<std::string>{"folder"});
 }
 
 TEST(Settings, TheVolumesFollowTheSettingsMuteIncluded) {
