@@ -71,9 +71,13 @@ TEST(E2eBestiaryAir, EggsAndAStompBurstTheFlyersTheSwimmersAndTheShipLiveOn) {
     EXPECT_TRUE(one(end, alive)) << alive << " should still be there";
   }
   // The fish and the shark swam left at her when she came near; the others hover in place.
-  if (auto fish = one(end, "Peixe 1")) EXPECT_LT((*fish)["x"].get<double>(), 76.0);
-  if (auto shark = one(end, "Tubarao 1")) EXPECT_LT((*shark)["x"].get<double>(), 94.0);
-  if (auto puffer = one(end, "Baiacu 1")) EXPECT_EQ((*puffer)["x"], 80.0);
+  const auto fish = one(end, "Peixe 1");
+  const auto shark = one(end, "Tubarao 1");
+  const auto puffer = one(end, "Baiacu 1");
+  ASSERT_TRUE(fish && shark && puffer);
+  EXPECT_LT((*fish)["x"].get<double>(), 76.0);
+  EXPECT_LT((*shark)["x"].get<double>(), 94.0);
+  EXPECT_EQ((*puffer)["x"], 80.0);
 
   // The generator let its bee out high above her path and went.
   EXPECT_FALSE(one(end, "EnemyGenerator 1"));
