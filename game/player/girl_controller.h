@@ -192,6 +192,11 @@ class GirlController : public eng::Component {
   virtual float WinTimeBonus() const { return 10; }
   // Whether pausing and resuming tell every object ("OnPauseGame").
   virtual bool PauseTellsScene() const { return true; }
+  // Whether the level time starts full (500) at the start point and after a lost life
+  // without a checkpoint.
+  virtual bool TimesTheLevel() const { return true; }
+  // The on-screen buttons while playing again after a pause: all five faint.
+  virtual void ShowPlayingButtons();
 
   // --- Shared steps for the controllers' Motion and contacts.
   // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,
@@ -209,12 +214,15 @@ class GirlController : public eng::Component {
   bool IsAbove(const eng::GameObject& other) const;
   // Bounces higher while the jump button (key or touch) is held.
   void StompBounce(float high, float low);
-  // Hurt state, knock-back of 200 up and 100 away from her facing, `damage` hit points.
-  void Hit(int damage = 1);
+  // Hurt state, knock-back of 200 up and (with `sideways`) 100 away from her facing,
+  // `damage` hit points.
+  void Hit(int damage = 1, bool sideways = true);
   void ChangeForm(GirlForm form, float formSpeed);
   void WinSequence();
   void PlatformPassThrough();
   void Jumped() { jumpButton = false; }
+  void SetButtonColours(eng::Color colour);
+  void SetButtonColour(const eng::ObjectRef& button, std::string_view name, eng::Color colour);
 
   // --- Plumbing.
   void setAnim(std::string_view parameter, bool value);
@@ -248,7 +256,6 @@ class GirlController : public eng::Component {
   void HandlePauseKeys();
   bool Hits(const eng::ObjectRef& button, std::string_view name, const eng::Touch& touch);
   void ShowPauseScreen();
-  void SetButtonColours(eng::Color colour);
   void MovePauseScreen(eng::Vec3 to);
 
   int floorContacts_ = 0;       // "Floor" solids she touches now

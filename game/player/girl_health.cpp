@@ -27,7 +27,7 @@ void GirlController::ManageHUD() {
   setText(bala, "bala", candiesText(currentScore));
 }
 
-void GirlController::Hit(int damage) {
+void GirlController::Hit(int damage, bool sideways) {
   if (isDead) return;  // her death jump goes on; nothing hurts her twice
   if (graceLeft_ > 0) return;
   graceLeft_ = hitGrace;
@@ -35,7 +35,7 @@ void GirlController::Hit(int damage) {
   DamageControl();
   addForce(object().up() * knockUp);
   // Knocked back away from the way she faces.
-  addForce({direction ? -knockBack : knockBack, 0});
+  if (sideways) addForce({direction ? -knockBack : knockBack, 0});
   LoseHp(damage);
 }
 

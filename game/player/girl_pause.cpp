@@ -13,17 +13,22 @@ constexpr std::size_t kPauseScreen = 4;
 constexpr eng::Vec3 kParked{0, 20, 0};  // above the view
 }  // namespace
 
-void GirlController::SetButtonColours(eng::Color colour) {
-  const std::pair<const eng::ObjectRef*, const char*> buttons[] = {
-      {&buttonA, "buttonA"}, {&buttonB, "buttonB"}, {&buttonLeft, "buttonLeft"},
-      {&buttonRight, "buttonRight"}, {&buttonPause, "buttonPause"}};
-  for (const auto& [ref, name] : buttons) {
-    eng::GameObject* o = ref->get();
-    eng::GuiTexture* texture = o != nullptr ? o->get<eng::GuiTexture>() : nullptr;
-    if (texture != nullptr) texture->color = colour;
-    else reportMissing(name);
-  }
+void GirlController::SetButtonColour(const eng::ObjectRef& button, std::string_view name, eng::Color colour) {
+  eng::GameObject* o = button.get();
+  eng::GuiTexture* texture = o != nullptr ? o->get<eng::GuiTexture>() : nullptr;
+  if (texture != nullptr) texture->color = colour;
+  else reportMissing(name);
 }
+
+void GirlController::SetButtonColours(eng::Color colour) {
+  SetButtonColour(buttonA, "buttonA", colour);
+  SetButtonColour(buttonB, "buttonB", colour);
+  SetButtonColour(buttonLeft, "buttonLeft", colour);
+  SetButtonColour(buttonRight, "buttonRight", colour);
+  SetButtonColour(buttonPause, "buttonPause", colour);
+}
+
+void GirlController::ShowPlayingButtons() { SetButtonColours(kPlaying); }
 
 void GirlController::MovePauseScreen(eng::Vec3 to) {
   eng::GameObject* pauseScreen = kPauseScreen < screen.size() ? screen[kPauseScreen].object.get() : nullptr;
@@ -50,7 +55,7 @@ void GirlController::PauseControls(const std::string& command) {
     inThePause = false;
     time().setTimeScale(1);
     if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
-    SetButtonColours(kPlaying);
+    ShowPlayingButtons();
     MovePauseScreen(kParked);
   }
   if (command == "q") {

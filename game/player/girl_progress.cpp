@@ -90,7 +90,7 @@ void GirlController::PlaceAtStart() {
   if (!store().hasKey(kCheckPoint)) {
     if (eng::GameObject* begin = beginPoint.get()) object().setPosition(begin->position());
     else reportMissing("beginPoint");
-    currentTime = kFullLevelTime;
+    if (TimesTheLevel()) currentTime = kFullLevelTime;
   } else if (store().getInt(kCheckPoint) == 1) {
     if (eng::GameObject* spawnPoint = checkPoint.get()) object().setPosition(spawnPoint->position());
     else reportMissing("checkPoint");
@@ -146,7 +146,7 @@ void GirlController::LoadLevel() {
     store().setInt(kCheckPoint, 1);
   } else {
     store().setInt(kCheckPoint, 0);
-    currentTime = kFullLevelTime;
+    if (TimesTheLevel()) currentTime = kFullLevelTime;
   }
   SaveScore(currentScore);
   SaveTime(currentTime);

@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 #include "game/player/cancel_button.h"
+#include "game/player/car_player_controller.h"
 #include "game/player/continue_button.h"
 #include "game/player/menu_button.h"
 #include "game/player/player_controller.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void registerPlayerBehaviours(eng::ClassRegistry& registry) {
   registry.add<PlayerController>();
+  registry.add<CarroPlayerController>();
   registry.add<ContinueButton>();
   registry.add<CancelButton>();
   registry.add<MenuButton>();

@@ -89,7 +89,8 @@ void PlayerLevel::load() {
 void PlayerLevel::settle() {
   for (int i = 0; i < 60; ++i) {
     step();
-    if (pc().inTheFloor && pc().touchTheFloor && std::abs(body().velocity().y) < 0.05f) return;
+    const game::GirlController& g = setup.car ? static_cast<game::GirlController&>(car()) : pc();
+    if (g.inTheFloor && g.touchTheFloor && std::abs(body().velocity().y) < 0.05f) return;
   }
   ADD_FAILURE() << "the girl did not come to rest on the floor";
 }
@@ -118,7 +119,11 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
   girl.add<eng::BoxCollider2D>().size = {0.8f, 1.0f};
   girl.add<eng::Animator>();
   girl.add<eng::AudioSource>();
-  auto& pc = girl.add<game::PlayerController>();
+  game::PlayerController* platform = nullptr;
+  game::CarroPlayerController* car = nullptr;
+  if (setup.car) car = &girl.add<game::CarroPlayerController>();
+  else platform = &girl.add<game::PlayerController>();
+  game::GirlController& pc = car != nullptr ? static_cast<game::GirlController&>(*car) : *platform;
   if (setup.withFloorCheck) {
     eng::GameObject& feet = object(scene, "FloorCheck", "Untagged", {});
     feet.setParent(&girl);
@@ -131,10 +136,15 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
   pc.maxHp = setup.maxHp;
   pc.dreamLevel = setup.dreamLevel;
   pc.nextDreamLevel = setup.nextDreamLevel;
-  pc.ovo = tagOnly(made::Egg);
-  pc.pancada = tagOnly(made::Punch);
-  pc.pancadaVoadora = tagOnly(made::FlyingPunch);
-  pc.dash = tagOnly(made::Dash);
+  if (platform != nullptr) {
+    platform->ovo = tagOnly(made::Egg);
+    platform->pancada = tagOnly(made::Punch);
+    platform->pancadaVoadora = tagOnly(made::FlyingPunch);
+    platform->dash = tagOnly(made::Dash);
+    platform->shootSound = sound("egg.wav");
+    platform->punchSound = sound("punch.wav");
+    platform->dashSound = sound("dash.wav");
+  }
   pc.explosion = tagOnly(made::Puff);
   pc.lifeGain = tagOnly(made::LifeSign);
   pc.itemBoneca = tagOnly(made::Doll);
@@ -151,9 +161,6 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
   pc.bonecas = bonecas;
   pc.jumpSound = sound("jump.wav");
   pc.damageSound = sound("hurt.wav");
-  pc.shootSound = sound("egg.wav");
-  pc.punchSound = sound("punch.wav");
-  pc.dashSound = sound("dash.wav");
   pc.stompSound = sound("stomp.wav");
   pc.pauseSound = sound("pause.wav");
   pc.winSound = sound("win.wav");
@@ -174,7 +181,8 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
     pc.buttonPause = &guiTexture(scene, "ButtonPause", {1.5f, 0.3f}, sprite("sprites/gui/button_pause.svg")).object();
   }
   if (setup.pitAt) addPit(scene, {0, *setup.pitAt, 0});
-  if (setup.extra) setup.extra(scene, pc);
+  if (setup.extra && platform != nullptr) setup.extra(scene, *platform);
+  if (setup.carExtra && car != nullptr) setup.carExtra(scene, *car);
   return true;
 }
 
@@ -185,6 +193,7 @@ eng::GameObject& PlayerLevel::girl() {
 }
 
 game::PlayerController& PlayerLevel::pc() { return *girl().get<game::PlayerController>(); }
+game::CarroPlayerController& PlayerLevel::car() { return *girl().get<game::CarroPlayerController>(); }
 eng::Rigidbody2D& PlayerLevel::body() { return *girl().get<eng::Rigidbody2D>(); }
 eng::Animator& PlayerLevel::anim() { return *girl().get<eng::Animator>(); }
 

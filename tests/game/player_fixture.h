@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/gui_text.h"
 #include "engine/render/gui_texture.h"
+#include "game/player/car_player_controller.h"
 #include "game/player/player_controller.h"
 #include "tests/support/test_game.h"
 
@@ -54,6 +55,10 @@ struct LevelSetup {
   std::optional<float> pitAt;
   // Runs after the level is built, on every load of it (a reload builds it again).
   std::function<void(eng::Scene&, game::PlayerController&)> extra;
+  // The girl drives her car (CarroPlayerController) instead; `carExtra` then runs in place
+  // of `extra`.
+  bool car = false;
+  std::function<void(eng::Scene&, game::CarroPlayerController&)> carExtra;
 };
 
 class PlayerLevel {
@@ -77,6 +82,7 @@ class PlayerLevel {
   int sceneIndex() { return game.scene().buildIndex(); }
   eng::GameObject& girl();
   game::PlayerController& pc();
+  game::CarroPlayerController& car();
   eng::Rigidbody2D& body();
   eng::Animator& anim();
   eng::GameObject& named(const std::string& name);
