@@ -192,6 +192,8 @@ class GirlController : public eng::Component {
   virtual float WinTimeBonus() const { return 10; }
   // Whether pausing and resuming tell every object ("OnPauseGame").
   virtual bool PauseTellsScene() const { return true; }
+  // The end of the hurt state: both hurt poses off.
+  virtual void EndHurtPose();
 
   // --- Shared steps for the controllers' Motion and contacts.
   // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,

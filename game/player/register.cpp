@@ -3,12 +3,14 @@
 #include "game/player/continue_button.h"
 #include "game/player/menu_button.h"
 #include "game/player/player_controller.h"
+#include "game/player/water_player_controller.h"
 #include "game/register_behaviours.h"
 
 namespace game {
 
 void registerPlayerBehaviours(eng::ClassRegistry& registry) {
   registry.add<PlayerController>();
+  registry.add<WaterPlayerController>();
   registry.add<ContinueButton>();
   registry.add<CancelButton>();
   registry.add<MenuButton>();
