@@ -14,8 +14,8 @@ from chars import SKIN, CHEEK, HAIR, BOW, BOW_S, EYE  # noqa: E402
 D = 'flow/'
 WORLDS = {
     1: dict(name='meadow', sky=('#bcd6f7', '#e8f1fd'), hill=('#a9dba8', '#7fc484'), far='#cfe8c8', path='#fff2c9', piece=('#c8f0c0', '#9ad89a')),
-    2: dict(name='forest', sky=('#3f3a78', '#6d5fae'), hill=('#5f9f78', '#467f60'), far='#6f8fb0', path='#f3ecd0', piece=('#ffe6a6', '#f7c866')),
-    3: dict(name='sea', sky=('#aee3f2', '#e6f8fc'), hill=('#8fcde8', '#6bb2d8'), far='#c9ecf6', path='#fffbe8', piece=('#b8ecd9', '#7fd3b6')),
+    2: dict(name='sea', sky=('#aee3f2', '#e6f8fc'), hill=('#8fcde8', '#6bb2d8'), far='#c9ecf6', path='#fffbe8', piece=('#b8ecd9', '#7fd3b6')),
+    3: dict(name='forest', sky=('#3f3a78', '#6d5fae'), hill=('#5f9f78', '#467f60'), far='#6f8fb0', path='#f3ecd0', piece=('#ffe6a6', '#f7c866')),
     4: dict(name='sky castle', sky=('#ffd9ec', '#fff1f7'), hill=('#ffffff', '#efe6fb'), far='#f6e6ff', path='#fff6c2', piece=('#ffd3e6', '#f4a6c8')),
 }
 DOOR_SPOTS = [(-4.8, 1.3), (-1.6, 1.3), (1.6, 1.3), (4.8, 1.3), (4.8, -2.3), (1.6, -2.3), (-1.6, -2.3), (-4.8, -2.3)]
@@ -62,8 +62,8 @@ def world_background(w, with_path=True):
     W, H = 2400, 1400
     s = SVG(W, H)
     s.add(rect(0, 0, W, H, s.lin(c['sky'][0], c['sky'][1]), 0, None))
-    s.add(stars(40, W, 600, w, '#ffffff' if w != 2 else '#fff6a8'))
-    if w == 2:
+    s.add(stars(40, W, 600, w, '#ffffff' if w != 3 else '#fff6a8'))
+    if w == 3:
         s.add(moon(1950, 230, 110, c['sky'][0]))
     else:
         s.add(circle(1980, 220, 95, '#fff6c2', OL, 4, 0.95))
@@ -77,14 +77,14 @@ def world_background(w, with_path=True):
         for x in range(120, W, 230):
             s.add(circle(x, 1180 + (x % 3) * 40, 16, '#ffb3d0', OL, 3))
             s.add(circle(x, 1180 + (x % 3) * 40, 6, '#fff3a0', None))
-    elif w == 2:
+    elif w == 3:
         for x in range(120, W, 260):
             h = 180 + (x * 7) % 90
             s.add(poly([(x - 60, 1120), (x, 1120 - h), (x + 60, 1120)], s.lin('#3f7a5c', '#2f5f48'), OL, 4))
             s.add(rect(x - 10, 1118, 20, 40, '#8b5a3c', 3, OL, 3))
         for i in range(14):
             s.add(circle(100 + i * 170, 700 + (i * 53) % 260, 7, '#fff6a8', None, 0, 0.9))
-    elif w == 3:
+    elif w == 2:
         for x in range(0, W, 200):
             s.add(path('M%d 1250 q50 -40 100 0 q50 40 100 0' % x, None, '#ffffff', 5, 0.8))
         for x in range(250, W, 520):

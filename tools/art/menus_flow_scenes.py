@@ -14,7 +14,7 @@ MAP_H = 20  # tiles; world y = MAP_H - tiled y / 100
 PLUM = '#ff4a3b5c'
 WHITE = '#ffffffff'
 WORLD_NAMES = {w: 'World %d' % w for w in (1, 2, 3, 4)}
-SKIES = {1: '#bcd6f7', 2: '#3f3a78', 3: '#aee3f2', 4: '#ffd9ec'}
+SKIES = {1: '#bcd6f7', 2: '#aee3f2', 3: '#3f3a78', 4: '#ffd9ec'}
 DOOR_SPOTS = [(-4.8, 1.3), (-1.6, 1.3), (1.6, 1.3), (4.8, 1.3), (4.8, -2.3), (1.6, -2.3), (-1.6, -2.3), (-4.8, -2.3)]
 DOOR_KINDS = ['locked', 'open', 'doll', 'piece', 'both']
 PARK_INTRO = (20, 20)
@@ -158,12 +158,12 @@ def level_map(w):
         m.sprite('Door %d-%d' % (w, i + 1), 'flow/door_locked.svg', (x, y), 5, 'LevelSelect',
                  {'DW': obj(sel), 'dwLevel': 10 * w + i + 1}, collider='trigger')
         m.sprite('Number %d' % (i + 1), 'flow/num_%d.svg' % (i + 1), (x, y + 1.4), 6)
-    ink = WHITE if w == 2 else PLUM
+    ink = WHITE if w == 3 else PLUM
     assert m.text('Dolls', '0/8', 'bottom', (-0.07, 0.035), 0.065, ink, literal=True) == dolls_text
     assert m.text('Pieces', '0/8', 'bottom', (0.15, 0.035), 0.065, ink, literal=True) == pieces_text
     m.icon('Doll icon', 'hud/doll_taken.svg', 'bottom', (-0.17, 0.025), (0.075, 0.09))
     m.icon('Piece icon', 'hud/puzzle_taken.svg', 'bottom', (0.05, 0.03), (0.08, 0.08))
-    m.text('Title', WORLD_NAMES[w], 'top', (0, 0.03), 0.075, WHITE if w == 2 else PLUM)
+    m.text('Title', WORLD_NAMES[w], 'top', (0, 0.03), 0.075, WHITE if w == 3 else PLUM)
     # The buttons share the doors' sorting order: the menu focus moves among one layer.
     m.sprite('Back', 'flow/button_back.svg', (-5.9, 4.1), 5, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 1}, collider='circle-trigger')
     m.sprite('Home', 'flow/button_home.svg', (5.9, 4.1), 5, 'LevelSelect', {'DW': obj(sel), 'dwLevel': 0}, collider='circle-trigger')
@@ -187,7 +187,7 @@ def puzzle_screen(w):
     for i, xy in enumerate(board_slots(board_at)):
         ids.append(m.sprite('Piece %d' % (i + 1), 'flow/piece_w%d_%d.svg' % (w, i + 1), xy, 3))
     assert ids[0] == first
-    count = m.text('Count', '0/8', 'bottom', (0.04, 0.05), 0.07, WHITE if w == 2 else PLUM, literal=True)
+    count = m.text('Count', '0/8', 'bottom', (0.04, 0.05), 0.07, WHITE if w == 3 else PLUM, literal=True)
     m.icon('Piece icon', 'hud/puzzle_taken.svg', 'bottom', (-0.07, 0.045), (0.08, 0.08))
     props = {'world': w, 'countText': obj(count)}
     props.update({'pieces[%d]' % i: obj(p) for i, p in enumerate(ids)})
@@ -195,7 +195,7 @@ def puzzle_screen(w):
     # After world 3's first level its finished puzzle opens scene 23 first (see flow_bonus).
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w == 3,
                                                         'AudioSource.clip': 'sounds/flow_puzzle_done.wav', 'AudioSource.playOnAwake': True})
-    m.text('Title', 'Puzzle complete!', 'top', (0, 0.04), 0.09, WHITE if w == 2 else PLUM)
+    m.text('Title', 'Puzzle complete!', 'top', (0, 0.04), 0.09, WHITE if w == 3 else PLUM)
     # A finished world is a natural break: the interstitial goes here, never inside play.
     m.add('Advert', 'Ads')
     m.fade()
@@ -211,7 +211,7 @@ def bonus_screen(w):
     m.sprite('Girl', 'girl/win_0.svg', (-1.8, -1.6), 3, size=(1.44, 2.4))
     # World 3's table differs: after its first level this screen goes on to level 3-2.
     m.add('Puzzle screen', 'PuzzleScreen', (0, 0), None, {'world': w, 'isCompleted': True, 'isFirstLevel': w != 3})
-    color = WHITE if w == 2 else PLUM
+    color = WHITE if w == 3 else PLUM
     m.text('Title', "This world's dream is whole!", 'top', (0, 0.04), 0.065, color)
     m.text('Subtitle', 'Door 1 now opens on its bonus dream.', 'bottom', (0, 0.05), 0.05)
     m.fade()

@@ -223,7 +223,7 @@ def world_scene(s, world, x0, y0, w, h):
         out.append(path('M%s %s Q%s %s %s %s L%s %s L%s %s Z' % (f(x0), f(Y(0.8)), f(X(0.5)), f(Y(0.66)), f(X(1)), f(Y(0.8)), f(X(1)), f(Y(1)), f(x0), f(Y(1))), '#86d69c', OL, 4))
         for u, c in ((0.2, '#ff8fbf'), (0.45, '#ffe36e'), (0.7, '#c9a8f0'), (0.85, '#ff8fbf')):
             out.append(circle(X(u), Y(0.88), w * 0.03, c, OL, 2.5))
-    elif world == 2:  # the night forest: moon, pines, fireflies
+    elif world == 3:  # the night forest: moon, pines, fireflies
         out.append(rect(x0, y0, w, h, s.lin('#3b3570', '#8a78c8'), 0, None))
         out.append(path('M%s %s A%s %s 0 1 0 %s %s A%s %s 0 0 1 %s %s Z' % (f(X(0.7)), f(Y(0.1)), f(w * 0.12), f(w * 0.12), f(X(0.7)), f(Y(0.1) + w * 0.24), f(w * 0.15), f(w * 0.15), f(X(0.7)), f(Y(0.1))), '#fff6b0', OL, 3))
         for u, hh in ((0.13, 0.5), (0.33, 0.62), (0.55, 0.48), (0.77, 0.6), (0.9, 0.42)):
@@ -234,7 +234,7 @@ def world_scene(s, world, x0, y0, w, h):
         rnd = random.Random(22)
         for _ in range(9):
             out.append(circle(X(rnd.uniform(0.05, 0.95)), Y(rnd.uniform(0.35, 0.85)), w * 0.015, '#fff39a', None, op=0.9))
-    elif world == 3:  # the sea: waves, a fish, bubbles
+    elif world == 2:  # the beach and the sea: waves, a fish, bubbles
         out.append(rect(x0, y0, w, h, s.lin('#bfe8ff', '#5fa8e0'), 0, None))
         out.append(path('M%s %s Q%s %s %s %s T%s %s T%s %s T%s %s L%s %s L%s %s Z' % (f(x0), f(Y(0.32)), f(X(0.12)), f(Y(0.26)), f(X(0.25)), f(Y(0.32)), f(X(0.5)), f(Y(0.32)), f(X(0.75)), f(Y(0.32)), f(X(1)), f(Y(0.32)), f(X(1)), f(Y(1)), f(x0), f(Y(1))), '#7cc4f0', OL, 4))
         fx, fy, fr = X(0.45), Y(0.6), w * 0.14
