@@ -40,7 +40,7 @@ bool CameraScript::TargetX(float& x) const {
   const eng::GameObject* finish = camFinish.get();
   if (girl == nullptr || begin == nullptr || finish == nullptr) return false;
   const float girlX = girl->position().x;
-  x = girlX;
+  x = girlX + LookAhead();
   if (girlX <= begin->position().x) {
     x = begin->position().x;
   } else if (girlX >= finish->position().x) {

@@ -27,6 +27,10 @@ class CameraScript : public eng::Component {
   eng::ObjectRef camBegin;   // "CamBeginBarrier": the left end
   eng::ObjectRef camFinish;  // "CamFinishBarrier": the right end
 
+ protected:
+  // How far ahead of the girl, to her right, the camera keeps between the end markers.
+  virtual float LookAhead() const { return 0; }
+
  private:
   void FindMarkers();
   // The x over the girl, kept between the end markers; false without them.

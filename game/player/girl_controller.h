@@ -197,6 +197,8 @@ class GirlController : public eng::Component {
   virtual bool TimesTheLevel() const { return true; }
   // The on-screen buttons while playing again after a pause: all five faint.
   virtual void ShowPlayingButtons();
+  // The end of the hurt state: both hurt poses off.
+  virtual void EndHurtPose();
 
   // --- Shared steps for the controllers' Motion and contacts.
   // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,

@@ -90,9 +90,13 @@ void GirlController::DamageControl() {
     return;
   }
   damageInterval = 0;
+  EndHurtPose();
+  isDamaged = false;
+}
+
+void GirlController::EndHurtPose() {
   setAnim(param::DamagedJump, false);
   setAnim(param::Damaged, false);
-  isDamaged = false;
 }
 
 void GirlController::DeathStep() {

@@ -4,6 +4,7 @@
 #include "game/player/continue_button.h"
 #include "game/player/menu_button.h"
 #include "game/player/player_controller.h"
+#include "game/player/water_player_controller.h"
 #include "game/register_behaviours.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 void registerPlayerBehaviours(eng::ClassRegistry& registry) {
   registry.add<PlayerController>();
   registry.add<CarroPlayerController>();
+  registry.add<WaterPlayerController>();
   registry.add<ContinueButton>();
   registry.add<CancelButton>();
   registry.add<MenuButton>();
