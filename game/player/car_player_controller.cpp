@@ -57,16 +57,7 @@ void CarroPlayerController::DeathStep() {
   if (isDead2) return;
   setAnim(param::Dead, true);
   setGravity(kJumpGravityScale, kJumpMass);
-  if (isDeadHole) {
-    addForce(object().up() * kDeathJumpFromPit);
-  } else {
-    addForce(object().up() * kDeathJump);
-    isDeadHole2 = true;
-  }
-  // A trigger falls through the floor down into a pit.
-  if (box != nullptr) box->setTrigger(true);
-  else reportMissing("BoxCollider2D on the girl");
-  isDead2 = true;
+  DeathJump(kDeathJumpFromPit, kDeathJump);
 }
 
 void CarroPlayerController::ShowPlayingButtons() {
@@ -91,15 +82,9 @@ void CarroPlayerController::onCollisionEnter(eng::GameObject& other) {
     setAnim(param::Jumping, true);
     touchTheFloor = false;
   }
-  if (other.compareTag(tag::Enemy)) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else CarHit();
-  }
+  if (other.compareTag(tag::Enemy) && !StompIfAbove(other)) CarHit();
   if (other.compareTag(tag::EnemySpike)) CarHit();
-  if (other.compareTag(tag::EnemyFly)) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else CarHit();
-  }
+  if (other.compareTag(tag::EnemyFly) && !StompIfAbove(other)) CarHit();
   if (other.compareTag(tag::Projectile)) {
     Hit(1, false);  // a shot only lifts the car; it is not pushed aside
   }
@@ -123,14 +108,6 @@ void CarroPlayerController::onCollisionExit(eng::GameObject& other) {
     setAnim(param::Damaged, false);
     setAnim(param::DamagedJump, false);
   }
-}
-
-void CarroPlayerController::LeaveStompable(eng::GameObject& other) {
-  if (IsAbove(other)) {
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
-  setAnim(param::Damaged, false);
 }
 
 void CarroPlayerController::onTriggerExit(eng::GameObject& other) {

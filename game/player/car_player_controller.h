@@ -37,7 +37,6 @@ class CarroPlayerController : public GirlController {
   void Drive();
   void Jump();
   void CarHit() { Hit(kCarHitDamage); }
-  void LeaveStompable(eng::GameObject& other);
 
   static constexpr int kCarHitDamage = 3;
 };

@@ -12,6 +12,12 @@
 
 namespace game {
 
+namespace {
+// The bounce off a stomped enemy: higher while the jump button is held.
+constexpr float kStompBounceHeld = 800;
+constexpr float kStompBounce = 500;
+}  // namespace
+
 // Empty slots until the scene fills them; a scene must give four hearts.
 GirlController::GirlController() : hearts(3), puzzles(2), bonecas(2) {}
 
@@ -138,6 +144,20 @@ void GirlController::StompBounce(float high, float low) {
   setAnim(param::Jumping, true);
   play(stompSound, "stompSound");
   touchTheFloor = false;
+}
+
+bool GirlController::StompIfAbove(const eng::GameObject& other) {
+  if (!IsAbove(other)) return false;
+  StompBounce(kStompBounceHeld, kStompBounce);
+  return true;
+}
+
+void GirlController::LeaveStompable(eng::GameObject& other) {
+  if (IsAbove(other)) {
+    setAnim(param::Jumping, true);
+    touchTheFloor = false;
+  }
+  setAnim(param::Damaged, false);
 }
 
 bool GirlController::Hits(const eng::ObjectRef& button, std::string_view name, const eng::Touch& touch) {

@@ -216,6 +216,15 @@ class GirlController : public eng::Component {
   bool IsAbove(const eng::GameObject& other) const;
   // Bounces higher while the jump button (key or touch) is held.
   void StompBounce(float high, float low);
+  // Landing on `other` from above bounces her off it (800 with the jump held, 500 without);
+  // returns false, and does nothing, for any other touch, which the caller treats as a hit.
+  bool StompIfAbove(const eng::GameObject& other);
+  // The end of a contact with something she can stomp: leaving it from above she is in the
+  // air after the bounce, and the hurt pose on the floor ends.
+  virtual void LeaveStompable(eng::GameObject& other);
+  // The death jump itself, once: thrown up by `fromPit` out of a pit or `elsewhere`, then a
+  // trigger that falls through every floor.
+  void DeathJump(float fromPit, float elsewhere);
   // Hurt state, knock-back of 200 up and (with `sideways`) 100 away from her facing,
   // `damage` hit points.
   void Hit(int damage = 1, bool sideways = true);

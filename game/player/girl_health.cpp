@@ -103,10 +103,14 @@ void GirlController::DeathStep() {
   if (isDead2) return;  // the death jump happens once; then she only falls
   setAnim(param::DamagedJump, true);
   setAnim(param::Dead, true);
+  DeathJump(kDeathJumpFromPit, kDeathJump);
+}
+
+void GirlController::DeathJump(float fromPit, float elsewhere) {
   if (isDeadHole) {
-    addForce(object().up() * kDeathJumpFromPit);
+    addForce(object().up() * fromPit);
   } else {
-    addForce(object().up() * kDeathJump);
+    addForce(object().up() * elsewhere);
     isDeadHole2 = true;
   }
   // A trigger falls through floors and platforms down into a pit.

@@ -27,19 +27,13 @@ void PlayerController::onCollisionEnter(eng::GameObject& other) {
     play(jumpSound, "jumpSound");
     touchTheFloor = false;
   }
-  if (other.compareTag(tag::Enemy)) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else if (!atacouDash) Hit();
-  }
+  if (other.compareTag(tag::Enemy) && !StompIfAbove(other) && !atacouDash) Hit();
   if (other.compareTag(tag::Boss1)) {
     if (IsAbove(other)) StompBounce(1000, 700);
     else if (!atacouDash) Hit();
   }
   if (other.compareTag(tag::EnemySpike) && !atacouDash) Hit();
-  if (other.compareTag(tag::EnemyFly) && !atacouDash) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else Hit();
-  }
+  if (other.compareTag(tag::EnemyFly) && !atacouDash && !StompIfAbove(other)) Hit();
   if (other.compareTag(tag::Projectile)) Hit();  // a dash does not shield her from shots
 }
 
@@ -66,10 +60,7 @@ void PlayerController::onCollisionExit(eng::GameObject& other) {
 }
 
 void PlayerController::onTriggerEnter(eng::GameObject& other) {
-  if (other.compareTag(tag::Boss3) && !atacouDash) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else Hit();
-  }
+  if (other.compareTag(tag::Boss3) && !atacouDash && !StompIfAbove(other)) Hit();
   GirlController::onTriggerEnter(other);
 }
 
@@ -79,15 +70,6 @@ void PlayerController::onTriggerExit(eng::GameObject& other) {
     setAnim(param::Damaged, false);
     setAnim(param::DamagedJump, false);
   }
-}
-
-void PlayerController::LeaveStompable(eng::GameObject& other) {
-  // Leaving it from above she is in the air after the bounce.
-  if (IsAbove(other)) {
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
-  setAnim(param::Damaged, false);
 }
 
 void PlayerController::onTriggerStay(eng::GameObject& other) {

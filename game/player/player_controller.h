@@ -57,9 +57,6 @@ class PlayerController : public GirlController {
   void AttackInterval();
   void Attacks();
   // Contacts (player_contacts.cpp).
-  // The end of a contact with something she can stomp: the jump pose when she leaves it
-  // from above, and the hurt pose ends.
-  void LeaveStompable(eng::GameObject& other);
   void TakeExit();
 };
 

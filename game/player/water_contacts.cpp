@@ -24,15 +24,9 @@ void WaterPlayerController::onCollisionEnter(eng::GameObject& other) {
     setAnim(param::Jumping, true);
     touchTheFloor = false;
   }
-  if (other.compareTag(tag::Enemy)) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else Hit(1);
-  }
+  if (other.compareTag(tag::Enemy) && !StompIfAbove(other)) Hit(1);
   if (other.compareTag(tag::EnemySpike)) Hit(1);
-  if (other.compareTag(tag::EnemyFly)) {
-    if (IsAbove(other)) StompBounce(800, 500);
-    else Hit(1);
-  }
+  if (other.compareTag(tag::EnemyFly) && !StompIfAbove(other)) Hit(1);
   // A shot lifts her a little and costs a heart; it does not throw her back.
   if (other.compareTag(tag::Projectile) && !isDead) {
     isDamaged = true;

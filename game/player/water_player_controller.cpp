@@ -73,15 +73,7 @@ void WaterPlayerController::DeathStep() {
   setAnim(param::Dead, true);
   setGravity(kDeathGravityScale, kDeathMass);
   if (isFlyScene) PopBalloon();
-  if (isDeadHole) {
-    addForce(object().up() * kDeathJumpFromPit);
-  } else {
-    addForce(object().up() * kDeathJump);
-    isDeadHole2 = true;
-  }
-  if (box != nullptr) box->setTrigger(true);
-  else reportMissing("BoxCollider2D on the girl");
-  isDead2 = true;
+  DeathJump(kDeathJumpFromPit, kDeathJump);
 }
 
 void WaterPlayerController::PopBalloon() {

@@ -42,8 +42,9 @@ class WaterPlayerController : public GirlController {
   void StrokeCooldown();
   void Stroke();
   void PopBalloon();
-  // Leaving something she can stomp from above: she is in the air after the bounce.
-  void LeaveStompable(eng::GameObject& other);
+  // Leaving something she can stomp from above: she is in the air after the bounce (the
+  // swimmer has no floor hurt pose to end).
+  void LeaveStompable(eng::GameObject& other) override;
 };
 
 }  // namespace game
