@@ -10,6 +10,7 @@ void registerBehaviours(eng::ClassRegistry& registry) {
   registerCameraBehaviours(registry);
   registerMenuBehaviours(registry);
   registerAdBehaviours(registry);
+  registerBossBehaviours(registry);
 }
 
 }  // namespace game

@@ -14,4 +14,5 @@ void registerLevelObjectBehaviours(eng::ClassRegistry& registry);
 void registerCameraBehaviours(eng::ClassRegistry& registry);
 void registerMenuBehaviours(eng::ClassRegistry& registry);
 void registerAdBehaviours(eng::ClassRegistry& registry);
+void registerBossBehaviours(eng::ClassRegistry& registry);
 }  // namespace game

@@ -1,0 +1,11 @@
+#include "engine/core/class_registry.h"
+#include "game/register_behaviours.h"
+
+// One line per boss; each boss has its own file pair in this folder.
+namespace game {
+
+void registerBossBehaviours(eng::ClassRegistry& registry) {
+  (void)registry;
+}
+
+}  // namespace game
