@@ -123,17 +123,17 @@ def frames():
     for k in range(4):
         s = SVG(W, H)
         cx, cy = 130, 130
-        grow = 1 + 0.5 * k
+        grow = 1 + 0.35 * k
         fade = [1, 0.9, 0.7, 0.4][k]
-        s.add(circle(cx, cy, 40 * grow, s.rad('#ffffff', '#fff4a0'), None, op=0.8 * fade))
+        s.add(circle(cx, cy, 60 * grow, s.rad('#ffffff', '#fff4a0'), None, op=0.8 * fade))
         for i in range(8):
             a = math.radians(i * 45 + 20 * k)
-            r = 30 + 28 * k
+            r = 50 + 22 * k
             px, py = cx + r * math.cos(a), cy + r * math.sin(a)
             if i % 2:
-                s.add(path('M%s %s l18 -8 l4 18 z' % (f(px), f(py)), SHELL if i % 4 == 1 else SHELL_S, OL, 3, op=fade))
+                s.add(path('M%s %s l30 -12 l6 28 z' % (f(px), f(py)), SHELL if i % 4 == 1 else SHELL_S, OL, 3, op=fade))
             else:
-                s.add(star(px, py, 11 - k, '#fff4a0', OL, 2.5, op=fade))
+                s.add(star(px, py, 18 - 2 * k, '#fff4a0', OL, 3, op=fade))
         for i in range(6):
             a = math.radians(i * 60 + 30)
             r = 50 + 20 * k
