@@ -105,8 +105,8 @@ def backgrounds():
     # sky band 1000 x 600: warm and sunny, a soft sun, gulls; the gradient is vertical only
     s = SVG(1000, 600)
     s.add(rect(-2, -2, 1004, 604, s.lin('#8fcdf5', '#ffe4c2', stops=[(0, '#8fcdf5'), (0.6, '#cfe9f7'), (1, '#ffe4c2')]), 0, None))
-    s.add(circle(820, 120, 42, '#fff2b8', None, op=0.5))
-    s.add(circle(820, 120, 28, '#ffe98a', OL, 3))
+    s.add(circle(820, 250, 42, '#fff2b8', None, op=0.5))
+    s.add(circle(820, 250, 28, '#ffe98a', OL, 3))
     for (x, y) in ((260, 120), (320, 160), (560, 90)):
         s.add(path('M%s %s q10 -10 20 0 q10 -10 20 0' % (f(x), f(y)), None, OL, 3))
     for (x, y, w) in ((200, 430, 140), (620, 400, 180), (880, 480, 110)):
