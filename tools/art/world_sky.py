@@ -58,21 +58,23 @@ def ground(kind):
         s.save('sky/ground_fill.svg')
         return
     body = s.lin(CLOUD, CLOUD_S)
-    # the body below its puffy top
-    d = puff_row(x0, x1, 24, 13, 20) + 'L%s 104 L%s 104 Z' % (f(x1), f(x0))
+    # the body below its puffy top, whose bumps reach the tile's top edge where she stands
+    ty = 8
+    row = puff_row(x0 if not left else 20, 80 if right else x1, ty, 13, 20)
     if left:
-        d = 'M8 104 L8 36 Q8 22 20 20 ' + puff_row(20, x1, 24, 13, 20)[len('M20 24 '):] + 'L%s 104 Z' % f(x1)
-    if right:
-        d = puff_row(x0, 80, 24, 13, 20) + 'Q92 22 92 36 L92 104 L%s 104 Z' % f(x0)
+        top = 'M8 104 L8 %s Q8 %s 20 %s ' % (f(ty + 12), f(ty - 2), f(ty - 2)) + row[len('M20 %s ' % f(ty)):]
+    elif right:
+        top = row + 'Q92 %s 92 %s L92 104' % (f(ty - 2), f(ty + 12))
+    else:
+        top = row
+    if left:
+        d = top + 'L%s 104 Z' % f(x1)
+    else:
+        d = top + ('' if right else 'L%s 104 ' % f(x1)) + 'L%s 104 Z' % f(x0)
     s.add(path(d, body, None))
-    top = puff_row(x0, x1, 24, 13, 20)
-    if left:
-        top = 'M8 104 L8 36 Q8 22 20 20 ' + puff_row(20, x1, 24, 13, 20)[len('M20 24 '):]
-    if right:
-        top = puff_row(x0, 80, 24, 13, 20) + 'Q92 22 92 36 L92 104'
     s.add(path(top, None, OL, 4))
     # a soft white shine along the top and a hint of the rainbow the clouds sit on
-    for (cx, cy) in ((26, 30), (66, 28)):
+    for (cx, cy) in ((26, 16), (66, 14)):
         if (left and cx < 20) or (right and cx > 80):
             continue
         s.add(ellipse(cx, cy, 11, 4, WHITE, None, op=0.9))
