@@ -77,13 +77,13 @@ TEST(E2eLevel48, TheKingsDefeatBringsTheDoorDownIntoTheArena) {
   const std::string hurtShot = screenshotPath("level_4-8_king_hurt.png");
   const Json fighting = play(mark("last stomps") + 40, hurtShot);
   expectScreenshot(hurtShot);
-  ASSERT_NE(e2e::findObject(fighting, "Boss4"), nullptr) << "three stomps are not enough";
+  ASSERT_NE(e2e::findObject(fighting, "Boss4"), nullptr) << "he still has hit points left";
   EXPECT_GT((*e2e::findObject(fighting, "Exit"))["y"].get<double>(), 12);
 
   const std::string defeatShot = screenshotPath("level_4-8_king_defeated.png");
   const Json defeated = play(mark("defeated"), defeatShot);
   expectScreenshot(defeatShot);
-  EXPECT_EQ(e2e::findObject(defeated, "Boss4"), nullptr) << "five stomps beat him";
+  EXPECT_EQ(e2e::findObject(defeated, "Boss4"), nullptr) << "the stomps beat him";
   door = e2e::findObject(defeated, "Exit");
   ASSERT_NE(door, nullptr);
   EXPECT_NEAR((*door)["x"].get<double>(), point["x"].get<double>(), 1e-3);
