@@ -247,6 +247,37 @@ def gate():
     save(s, 'gate')
 
 
+def toy_tower():
+    """A prop: three toy blocks stacked a little crooked, a star on top."""
+    s = SVG(120, 170)
+    for k, (x, y, c) in enumerate(((14, 110, BLOCK[0]), (22, 60, BLOCK[1]), (18, 12, BLOCK[2]))):
+        s.add(rect(x, y + 8, 84, 52, c, rx=10))
+        s.add(path(rstar_path(x + 42, y + 34, 14, 6.5), WHITE if k != 2 else '#ff9fb4', OL, 2.5))
+    s.add(path(rstar_path(60, 12, 11, 5), STAR, OL, 3))
+    save(s, 'prop_toy_tower')
+
+
+def star_lamp():
+    """A prop: a striped candy pole holding a glowing star."""
+    s = SVG(80, 180)
+    s.add(circle(40, 36, 32, '#fff6c8', None, op=0.5))
+    s.add(rect(34, 50, 12, 124, '#ffffff', rx=6, sw=3))
+    for y in range(60, 170, 22):
+        s.add(line(35, y + 10, 45, y, '#ff9fb4', 4))
+    s.add(ellipse(40, 174, 20, 5, CLOUD_S, OL, 3))
+    s.add(path(rstar_path(40, 36, 24, 11), STAR, OL, 3.5))
+    save(s, 'prop_star_lamp')
+
+
+def balloon_cloud():
+    """A prop: a little cloud tethered by a ribbon, bobbing over the ground."""
+    s = SVG(140, 200)
+    s.add(path('M70 196 Q58 160 72 130 Q84 104 70 86', None, '#c9b0f0', 4))
+    cloud_bank(s, 10, 130, 92, 60, WHITE, CLOUD_S, sw=4)
+    s.add(ellipse(52, 62, 16, 6, WHITE, None, op=0.9))
+    save(s, 'prop_balloon_cloud')
+
+
 def flag_controller():
     data = {
         'parameters': ['Raised'],
@@ -273,6 +304,9 @@ def main():
     flag(False)
     flag(True)
     gate()
+    toy_tower()
+    star_lamp()
+    balloon_cloud()
     flag_controller()
 
 

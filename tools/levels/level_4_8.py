@@ -44,6 +44,13 @@ lv.candies(31, 32)
 lv.piece_at(43, 8.3)        # on the high cloud: from the left platform, one good jump
 lv.candy_arc(38.5, 42.5, 5.75, 1.6, count=4)
 
+# Scenery: props of the sky look (behind the play).
+TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
+lv.prop(BALLOON_CLOUD, 10.5, 1.4, 2.0)
+lv.prop(TOY_TOWER, 24.5, 1.2, 1.7)
+lv.prop(STAR_LAMP, 35, 0.8, 1.8)
+lv.prop(STAR_LAMP, 51, 0.8, 1.8)
+
 # The exit is out of sight until the king's defeat brings it to EXIT_X on the arena floor.
 exit_door = lv.exit(EXIT_X, y=20)
 lv.thing("boss_4", 47, group="Enemies", name="Boss4", exit=Ref(exit_door),
