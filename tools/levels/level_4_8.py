@@ -53,7 +53,7 @@ lv.prop(STAR_LAMP, 51, 0.8, 1.8)
 
 # The exit is out of sight until the king's defeat brings it to EXIT_X on the arena floor.
 exit_door = lv.exit(EXIT_X, y=20)
-lv.thing("boss_4", 47, group="Enemies", name="Boss4", exit=Ref(exit_door),
+lv.thing("boss_4", 47, ARENA_FLOOR + 0.9, group="Enemies", name="Boss4", exit=Ref(exit_door),
          exitPoint=(EXIT_X, ARENA_FLOOR + 1.0))
 # His star bolts burst at the arena's sides instead of flying on through them.
 for x in (34.3, 51.7):
