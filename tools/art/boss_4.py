@@ -6,7 +6,7 @@
 
 A round storm cloud with a golden crown, stubby feet and small arms, facing right, feet at
 the bottom of his 180 x 180 frame (1.8 world units). Clips: idle (also his run), jump,
-attack (arm up, a bolt in the hand), hurt (squashed, eyes shut, a pink flash) and, in his
+attack (the throw: arm flung forward, sparks at the hand), hurt (squashed, eyes shut, a pink flash) and, in his
 defeat effect, a burst of cloud puffs and stars with his crown flying off. Same style as
 the other art scripts (common.py): plum outlines, pastel fills with one shading tone.
 Deterministic: running it twice gives the same files.
@@ -97,11 +97,6 @@ def arm(s, x, y, ang, fill):
     return x2, y2
 
 
-def bolt(s, x, y, r):
-    s.add(path(rstar_path(x, y, r, r * 0.45), STAR, OL, 3))
-    s.add(circle(x - r * 0.15, y - r * 0.2, r * 0.16, WHITE, None))
-
-
 def king(name, bob=0, step=0, mood='idle', tucked=False):
     s = SVG(W, H)
     hurt = mood == 'hurt'
@@ -116,8 +111,11 @@ def king(name, bob=0, step=0, mood='idle', tucked=False):
     s.add(ellipse(cx - 22, cy - ry * 0.55, 22, 8, WHITE, None, op=0.7))
     face(s, cx + 8, cy - 4 + (6 if hurt else 0), mood)
     if mood == 'attack':
-        hx, hy = arm(s, cx + 52, cy - 2, -55, shade)
-        bolt(s, hx + 6, hy - 10, 16)
+        # the throw: his arm flung forward and low, where the bolt leaves him, sparks at the hand
+        hx, hy = arm(s, cx + 52, cy + 6, 22, shade)
+        for a in (-30, 0, 30):
+            r = math.radians(a)
+            s.add(line(hx + 12 * math.cos(r), hy + 12 * math.sin(r), hx + 22 * math.cos(r), hy + 22 * math.sin(r), STAR, 4))
     elif mood == 'jump':
         arm(s, cx + 52, cy, -40, shade)
     else:
