@@ -19,8 +19,7 @@ from levelkit import Level, Ref  # noqa: E402
 ARENA_FLOOR = 2
 EXIT_X = 44
 
-lv = Level("4-8", width=56, look_name="sky", next_code="5-1", music="sounds/boss_4_music.ogg",
-           background="#8fa4e6")
+lv = Level("4-8", width=56, look_name="sky", next_code="5-1", music="sounds/boss_4_music.ogg")
 
 # The approach: a high cloud bank with one gap, then the ledge over the arena.
 lv.ground(0, 14, top=6)
