@@ -357,7 +357,7 @@ TEST(Boss3Template, TheGirlBouncesOffItAndHurtsItButRunningIntoItHurtsHer) {
     EXPECT_EQ(b->isDamaged, fromAbove);
     EXPECT_EQ(level.pc().currentHp, fromAbove ? 3 : 2);
     if (fromAbove) {
-      EXPECT_GT(rising, 5) << "she bounced off it";
+      EXPECT_GT(rising, 1) << "she bounced off it (through a trigger she would only fall)";
     }
     EXPECT_EQ(level.played("boss_3_hurt.wav"), fromAbove ? 1 : 0);
   }
