@@ -15,7 +15,8 @@ import os
 from common import OL, SVG, circle, ellipse, f, g, line, path, poly, star_pts
 
 ANIM = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'animations')
-W, H = 180, 160
+W, H = 270, 240  # the owl is drawn on a 180 x 160 grid, scaled up by SCALE
+SCALE = 1.5
 BODY, SHADE = '#a996dd', '#8a77c4'
 BELLY = '#e6ddf8'
 WING, WING_S = '#9784cf', '#7563b3'
@@ -120,17 +121,21 @@ def hurt_marks():
     return '\n'.join(out)
 
 
+def big(content):
+    return g(content, 'scale(%s)' % f(SCALE))
+
+
 def boss_frames():
     # The flight: three wing beats with a small bob.
     for i, (flap, bob) in enumerate(((-1, 2), (0.1, 0), (1, -2))):
         s = SVG(W, H)
-        s.add(owl(s, i, 'open', flap, bob))
+        s.add(big(owl(s, i, 'open', flap, bob)))
         s.save('boss_3/fly_%d.svg' % i)
     # Hurt: squeezed eyes, a lighter pink tint, feathers and stars flying.
     for i, flap in enumerate((-0.6, 0.6)):
         s = SVG(W, H)
-        s.add(hurt_marks() if i == 0 else g(hurt_marks(), 'translate(180 0) scale(-1 1)'))
-        s.add(owl(s, i, 'hurt', flap, 0, tint='#d9b6e8'))
+        s.add(big(hurt_marks() if i == 0 else g(hurt_marks(), 'translate(180 0) scale(-1 1)')))
+        s.add(big(owl(s, i, 'hurt', flap, 0, tint='#d9b6e8')))
         s.save('boss_3/hurt_%d.svg' % i)
 
 
@@ -138,6 +143,8 @@ def defeat_frames():
     """A dizzy spin that ends in a burst of stars and moonlight: 6 frames over 0.7 s."""
     for i in range(6):
         s = SVG(W, H)
+        parts = []
+        s.add = parts.append  # drawn on the owl's grid, scaled up at the end
         if i < 3:
             s.add(g(owl(s, i, 'dizzy', -0.2 + 0.6 * i, 0, tint='#cdb8ea'), 'rotate(%d 90 90)' % (i * 25 - 20)))
             for k in range(5):
@@ -156,6 +163,7 @@ def defeat_frames():
                 a = math.radians(j * 72 + 20 + k * 20)
                 s.add(ellipse(90 + (R + 10) * math.cos(a), 88 + (R + 10) * 0.8 * math.sin(a), 8, 3.5, '#c7b8ee', OL, 2,
                               rot=j * 72))
+        s.body.append(big(parts))
         s.save('boss_3/defeat_%d.svg' % i)
 
 

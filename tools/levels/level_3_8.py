@@ -16,7 +16,7 @@ from levelkit import Level  # noqa: E402
 # Props of the night scenery tileset, after its first nine tiles.
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 ARENA = 40          # the arena's left end
-OWL_HOME = (60, 4.3)  # where the owl is placed: it flies left first, turns every 4 s
+OWL_HOME = (60, 4.5)  # where the owl is placed: it flies left first, turns every 4 s
 EXIT_DOWN = (66, 3.0)  # where its defeat puts the exit door (its centre, standing on the floor)
 
 lv = Level("3-8", width=72, look_name="night", next_code="4-1", background="#3b3570",
@@ -25,7 +25,7 @@ lv = Level("3-8", width=72, look_name="night", next_code="4-1", background="#3b3
 # The approach: a low roof, a chimney over the pit, the town street.
 lv.ground(0, 15)
 lv.ground(21, 72)
-lv.platform(11, 15, top=5)        # a low roof at the pit's edge (the girl walks under it)
+lv.platform(12, 16, top=5)        # a low roof at the pit's edge (the girl walks under it)
 lv.platform(17, 19, top=7)        # the chimney top over the pit: the puzzle piece
 lv.start(6)
 lv.candies(8, 10)
@@ -42,11 +42,11 @@ lv.thing("enemy_generator", 34, 2.9, w=0.5, h=0.5, group="Enemies", attackDistan
 lv.thing("", 2, 6, w=2, h=12, name="Slime stop", tag="KillHole", collider="trigger")
 
 # The arena: two rooftops to jump from, a heart on each side.
-lv.platform(43, 48, top=5)
-lv.platform(62, 67, top=5)
-lv.doll_at(45.5, 5.4)
+lv.platform(44, 48, top=5)
+lv.platform(62, 66, top=5)
+lv.doll_at(46, 5.4)
 lv.heart(42)
-lv.heart(64.5, 5.2)
+lv.heart(64, 5.2)
 lv.candies(50, 58, y=3.0, step=2)
 
 exit_door = lv.exit(70, y=18)     # up in the sky until the owl is beaten
@@ -60,5 +60,5 @@ lv.prop(PINE, 30, 1.4, 2.6, sorting=-20)
 lv.prop(LANTERN, 41, 0.6, 2.2)
 lv.prop(CANDLES, 52, 0.8, 0.7)
 lv.prop(LANTERN, 68, 0.6, 2.2)
-lv.prop(MOON, 55, 2.0, 2.0, y=8.6, sorting=-96)
+lv.prop(MOON, 57, 1.6, 1.6, y=6.6, sorting=-96)
 lv.write()
