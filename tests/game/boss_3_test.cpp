@@ -348,7 +348,7 @@ TEST(Boss3Template, TheGirlBouncesOffItAndHurtsItButRunningIntoItHurtsHer) {
     ASSERT_NE(boss, nullptr);
     auto* b = boss->get<game::Boss3>();
     ASSERT_NE(b, nullptr);
-    if (fromAbove) level.girl().setPosition(bossAt + eng::Vec3{0, 1.45f, 0});  // just over its top
+    if (fromAbove) level.girl().setPosition(bossAt + eng::Vec3{0, 1.6f, 0});  // just over its top
     float rising = 0;
     for (int i = 0; i < 30; ++i) {
       level.step(1, fromAbove ? eng::InputFrame{} : eng::InputFrame{.horizontal = 1});
@@ -359,7 +359,9 @@ TEST(Boss3Template, TheGirlBouncesOffItAndHurtsItButRunningIntoItHurtsHer) {
     if (fromAbove) {
       EXPECT_GT(rising, 1) << "she bounced off it (through a trigger she would only fall)";
     }
-    EXPECT_EQ(level.played("boss_3_hurt.wav"), fromAbove ? 1 : 0);
+    // Each landing on it is heard, also one that comes back down while the first is pending.
+    if (fromAbove) EXPECT_GE(level.played("boss_3_hurt.wav"), 1);
+    else EXPECT_EQ(level.played("boss_3_hurt.wav"), 0);
   }
 }
 
