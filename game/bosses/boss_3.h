@@ -20,7 +20,6 @@ class Boss3 : public Flyer {
   void start() override;
   void update() override;
   void onCollisionEnter(eng::GameObject& other) override;
-  void onCollisionExit(eng::GameObject& /*other*/) override {}
   void onTriggerEnter(eng::GameObject& other) override;
 
   // Counts both timers: reverses the climb and makes the timed turns.
