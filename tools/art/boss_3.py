@@ -45,8 +45,10 @@ def wing(s, cx, cy, angle, near):
     fill = s.lin(WING, WING_S) if near else s.lin(WING_S, '#66559f')
     body = path(d, fill, OL, 3.5)
     tips = path('M-40 -4 Q-46 4 -50 14 M-26 -5 Q-32 6 -38 20', None, '#c2b4ea' if near else '#8a79c0', 2.2)
+    # Both wings spread outwards: the far one to the left behind the body, the near one
+    # (mirrored) to the right in front of it.
     t = 'translate(%s %s) rotate(%s)' % (f(cx), f(cy), f(angle))
-    return g([body, tips], t if near else 'translate(%s %s) scale(-1 1) rotate(%s)' % (f(cx), f(cy), f(angle)))
+    return g([body, tips], 'translate(%s %s) scale(-1 1) rotate(%s)' % (f(cx), f(cy), f(angle)) if near else t)
 
 
 def eyes(state):
