@@ -74,7 +74,8 @@ bool logged(const TestGame& game, const std::string& line) {
 }
 
 // The girl (a dynamic box without gravity) comes at the boss from `offset` with `velocity`
-// until she touches it, then goes; returns the frame steps it took, or -1 without a touch.
+// until the touch changes it or she is through it, then goes; returns the frame steps it
+// took, or -1 when she never got there.
 // From above she lands on its top while her centre is more than one unit above its centre:
 // a stomp. From the side she is at its height: a bump.
 int touchBoss(Fight& f, eng::Vec3 offset, eng::Vec2 velocity) {
