@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 #include "game/bosses/boss_2.h"
+#include "game/bosses/boss_3.h"
 #include "game/bosses/boss_4.h"
 #include "game/register_behaviours.h"
 
@@ -7,8 +8,8 @@
 namespace game {
 
 void registerBossBehaviours(eng::ClassRegistry& registry) {
-  (void)registry;
   registry.add<Boss2>();
+  registry.add<Boss3>();
   registry.add<Boss4>();
 }
 
