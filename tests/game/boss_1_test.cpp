@@ -328,7 +328,8 @@ TEST(Boss1, ItsTemplatesHopShakeAndBurstWithDrawsFromTheSeededGenerator) {
   EXPECT_EQ(a.boss->tag(), "Boss1");
   const std::vector<float> speeds = a.shockSpeeds(4);
   ASSERT_EQ(speeds.size(), 8u) << "two shocks at each of four landings";
-  for (const float s : speeds) EXPECT_TRUE(s == 12 || s == 6 || s == 3) << s;
+  // The slow draws of the boss slime: a child can see a wave coming and jump it.
+  for (const float s : speeds) EXPECT_TRUE(s == 4 || s == 6 || s == 3) << s;
   for (eng::GameObject* o : a.game.scene().allObjects()) {
     if (o->get<game::GosmaBoss1>() != nullptr) {
       EXPECT_EQ(o->tag(), "Projectile") << "the girl's shot handling hurts her";
