@@ -56,8 +56,11 @@ lv.checkpoint(28)
 # the air as well as on the floor; kill zones at both ends burst the waves it sends.
 for x in (ARENA_LEFT, RIGHT_EDGE - 1.6):
     lv.thing("", x, FLOOR + 5, w=0.2, h=10, name="Wall2", tag="Wall2", collider="trigger")
-for x in (ARENA_LEFT - 0.5, RIGHT_EDGE + 1.5):
-    lv.thing("", x, FLOOR + 0.5, w=0.4, h=1.4, name="WaveStop", tag="KillHole", collider="trigger")
+# A wave flies on for 0.2 s after it touches a stop, so the run-up's stop stands a little
+# inside the arena: the girl can catch her breath left of the turning post. The last one
+# catches any wave that got past, beyond the level's left edge.
+for x in (ARENA_LEFT + 0.6, RIGHT_EDGE + 1.5, 1.5):
+    lv.thing("", x, FLOOR + 0.5, w=1.0, h=1.4, name="WaveStop", tag="KillHole", collider="trigger")
 lv.thing("enemy_generator", BOSS_DROP[0], BOSS_DROP[1], w=1, h=1, group="Enemies", name="Boss1Drop",
          objeto="boss_1_1_8", attackDistance=BOSS_DROP[0] - (ARENA_LEFT + 2))
 lv.piece_at(43.3, 8.4)
