@@ -56,11 +56,14 @@ def clip(fr, fps, loop=True):
 def blob(s, x0, x1, top, fill, shade):
     """The jelly dome from x0 to x1 with its flat bottom on the floor, its top at `top`."""
     cx = (x0 + x1) / 2
+    w = x1 - x0
+    h = FLOOR - top
+    # sides that bulge a little below the middle, a round dome, a flat wobbly bottom
     d = ('M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Q%s %s %s %s Z' % (
-        f(x0), f(FLOOR - 4),
-        f(x0 - 6), f(top + 60), f(cx - 70), f(top), f(cx), f(top),
-        f(cx + 70), f(top), f(x1 + 6), f(top + 60), f(x1), f(FLOOR - 4),
-        f(cx), f(FLOOR + 2), f(x0), f(FLOOR - 4)))
+        f(x0 + 0.03 * w), f(FLOOR - 4),
+        f(x0 - 0.05 * w), f(top + 0.55 * h), f(cx - 0.5 * w), f(top - 0.02 * h), f(cx), f(top),
+        f(cx + 0.5 * w), f(top - 0.02 * h), f(x1 + 0.05 * w), f(top + 0.55 * h), f(x1 - 0.03 * w), f(FLOOR - 4),
+        f(cx), f(FLOOR + 2), f(x0 + 0.03 * w), f(FLOOR - 4)))
     out = [path(d, s.lin(fill, shade), OL, 5)]
     # drips along the bottom and a shine on the dome
     for k, dx in enumerate((-0.62, -0.2, 0.3, 0.66)):
