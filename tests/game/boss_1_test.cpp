@@ -129,16 +129,20 @@ TEST(Boss1, ItStartsInTheAirDriftingRightAndEachLandingSendsTwoShocksAlongTheFlo
 }
 
 TEST(Boss1, ItWaitsOnTheFloorFor12SecondsThenJumpsTowardsTheGirlAsSheStandsAtTakeOff) {
-  for (const bool girlRight : {false, true}) {
-    SCOPED_TRACE(girlRight ? "she steps to its right at the last moment" : "she stays on its left");
+  enum class Move { Stays, StepsOverBeforeTheJump, StepsOverAsItLeavesTheFloor };
+  for (const Move move : {Move::Stays, Move::StepsOverBeforeTheJump, Move::StepsOverAsItLeavesTheFloor}) {
+    SCOPED_TRACE(static_cast<int>(move));
     Arena a(-12);
     a.land();
     const float x = a.x();
     const float restY = a.y();
-    // Up to the last frame step of the wait she stands left of it; then maybe on its right.
+    // She stands left of it; she may step to its right in the last frame step of the wait,
+    // or just after the jump force, before the physics step lifts it off the floor.
     int frames = 0;
     while (a.boss->inTheFloor && frames < 300) {
-      if (a.boss->intervalCount.elapsed >= 1.19f && girlRight) a.girl->setPosition({a.x() + 12, 0.7f, 0});
+      if (a.boss->intervalCount.elapsed >= 1.19f && move == Move::StepsOverBeforeTheJump) {
+        a.girl->setPosition({a.x() + 12, 0.7f, 0});
+      }
       a.game.step();
       ++frames;
       if (a.boss->inTheFloor) {
@@ -148,10 +152,12 @@ TEST(Boss1, ItWaitsOnTheFloorFor12SecondsThenJumpsTowardsTheGirlAsSheStandsAtTak
     EXPECT_GE(frames * test::kFrame, 1.2 - 1e-4);
     EXPECT_LT(frames * test::kFrame, 1.2 + test::kFrame + 1e-4);
     EXPECT_TRUE(a.boss->pulou);
+    if (move == Move::StepsOverAsItLeavesTheFloor) a.girl->setPosition({a.x() + 12, 0.7f, 0});
+    const bool right = move != Move::Stays;
     a.game.step(20);
     EXPECT_GT(a.y(), restY + 1.5f) << "the jump force lifts it";
-    EXPECT_EQ(a.self().eulerAngles(), game::facing(girlRight));
-    if (girlRight) EXPECT_GT(a.x(), x + 1);
+    EXPECT_EQ(a.self().eulerAngles(), game::facing(right));
+    if (right) EXPECT_GT(a.x(), x + 1);
     else EXPECT_LT(a.x(), x - 1);
     a.land();
     EXPECT_EQ(named(a.game, kShock).size(), 4u) << "the next landing sends two more";
