@@ -1,5 +1,6 @@
 #include "engine/core/class_registry.h"
 #include "game/bosses/boss_1.h"
+#include "game/bosses/boss_2.h"
 #include "game/register_behaviours.h"
 
 // One line per boss; each boss has its own file pair in this folder.
@@ -7,6 +8,7 @@ namespace game {
 
 void registerBossBehaviours(eng::ClassRegistry& registry) {
   registry.add<Boss1>();
+  registry.add<Boss2>();
 }
 
 }  // namespace game
