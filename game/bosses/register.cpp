@@ -1,4 +1,5 @@
 #include "engine/core/class_registry.h"
+#include "game/bosses/boss_1.h"
 #include "game/bosses/boss_2.h"
 #include "game/bosses/boss_3.h"
 #include "game/bosses/boss_4.h"
@@ -8,6 +9,7 @@
 namespace game {
 
 void registerBossBehaviours(eng::ClassRegistry& registry) {
+  registry.add<Boss1>();
   registry.add<Boss2>();
   registry.add<Boss3>();
   registry.add<Boss4>();
