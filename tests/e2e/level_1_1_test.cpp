@@ -160,6 +160,27 @@ TEST(E2eLevel11, TheDipAtTheStartCannotKill) {
   EXPECT_NEAR(out["player"]["y"].get<double>(), 2.72, 0.1) << "back on the ground of the start";
 }
 
+// The checkpoint stands before the second pit: the winning route followed up to the ledge
+// before it, then a run straight into the pit, costs a life and starts her again at the flag
+// on solid ground, with the doll she took before it kept.
+TEST(E2eLevel11, AFallIntoTheSecondPitStartsAgainAtTheCheckpointWithTheDoll) {
+  const std::string route = e2e::readFile(kReplays + "1-1.plan");
+  const std::string jump = "right+jump 1    # from the ledge's end over the second pit";
+  const std::size_t at = route.find(jump);
+  ASSERT_NE(at, std::string::npos) << "the plan no longer jumps the second pit";
+  e2e::TempDir dir;
+  const Json end = play(compose(dir, "fall", route.substr(0, at) + "right 60\nwait 400\n"));
+  const std::optional<Point> flag = mapPoint("CheckPointSpawn");
+  ASSERT_TRUE(flag);
+  EXPECT_EQ(end["visited"], (std::vector<int>{kScene, kScene})) << "the fall reloads the level";
+  EXPECT_EQ(end["lives"], 2);
+  EXPECT_EQ(end["store"]["checkPoint"], 1);
+  EXPECT_EQ(end["store"]["bonecaTake"], 1) << "the doll taken before the fall stays taken";
+  EXPECT_FALSE(end["store"].contains("puzzleTake"));
+  EXPECT_NEAR(end["player"]["x"].get<double>(), flag->x, 0.3) << "she starts again at the checkpoint";
+  EXPECT_NEAR(end["player"]["y"].get<double>(), 2.72, 0.1) << "standing on the ground there";
+}
+
 // Every jump and every attack of the winning plan made 4 frame steps earlier or later still
 // wins the level with both items: a change to the level or to the girl that leaves the
 // route this narrow shows here before a child feels it.

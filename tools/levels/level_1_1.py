@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import Level, template_size  # noqa: E402
+from levelkit import Level, _tileset_count, template_size  # noqa: E402
 
 # Tiles of data/tilesets/level_1_1_props.tsj (tools/art/level_1_1_props.py).
 FLOWERS_0, FLOWERS_1, FENCE, GATE, BUSH, SIGN = range(6)
@@ -33,13 +33,9 @@ class GardenLevel(Level):
 
     def __init__(self, *args, **kwargs):
         super().__init__(*args, **kwargs)
-        self.gid["props"] = sum(self._count(t) for t in self.tilesets) + 1
+        # The props tileset comes after the look's and the items' tilesets.
+        self.gid["props"] = sum(_tileset_count(t) for t in self.tilesets) + 1
         self.tilesets.append(PROPS_TILESET)
-
-    @staticmethod
-    def _count(tileset):
-        from levelkit import _tileset_count
-        return _tileset_count(tileset)
 
     def garden(self, tile, x, name="Garden prop"):
         """A garden prop standing on the surface at x."""
@@ -48,9 +44,9 @@ class GardenLevel(Level):
                           gid=self.gid["props"] + tile)
 
     def exit_door(self, x):
-        """The bobbing exit door, standing on the surface at x."""
-        w, h = template_size("exit_door")
-        self.exit_obj = self.thing("exit_door", x, self.surface(x) + h / 2 + 0.02, name="Exit door")
+        """The bobbing exit door, standing on the surface at x (it bobs up from there first)."""
+        h = template_size("exit_door")[1]
+        self.exit_obj = self.thing("exit_door", x, self.surface(x) + h / 2, name="Exit door")
         return self.exit_obj
 
 
