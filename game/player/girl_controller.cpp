@@ -59,6 +59,7 @@ void GirlController::update() {
   ManageHUD();
   DamageControl();
   GraceStep();
+  AfterHurtStep();
   PlatformPassThrough();
   // Motion ran first, so a touch acts in the next frame step.
   for (int i = 0; i < input().touchCount(); ++i) {

@@ -199,6 +199,13 @@ class GirlController : public eng::Component {
   virtual void ShowPlayingButtons();
   // The end of the hurt state: both hurt poses off.
   virtual void EndHurtPose();
+  // A controller's own step after the hurt timer, before the platform pass-through.
+  virtual void AfterHurtStep() {}
+  // The scene a game over opens.
+  virtual int GameOverScene() const { return scene::GameOver; }
+  // Leaving from the pause screen, time running again: the attempt ends and the world
+  // selection opens.
+  virtual void LeaveFromPause();
 
   // --- Shared steps for the controllers' Motion and contacts.
   // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,

@@ -61,11 +61,15 @@ void GirlController::PauseControls(const std::string& command) {
   if (command == "q") {
     time().setTimeScale(1);
     if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
-    // Leaving ends the attempt, on disk too; lives and candies are not stored.
-    DeleteAttemptKeys();
-    store().save();
-    runtime().loadScene(scene::WorldSelection);
+    LeaveFromPause();
   }
+}
+
+void GirlController::LeaveFromPause() {
+  // Leaving ends the attempt, on disk too; lives and candies are not stored.
+  DeleteAttemptKeys();
+  store().save();
+  runtime().loadScene(scene::WorldSelection);
 }
 
 }  // namespace game
