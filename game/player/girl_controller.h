@@ -197,6 +197,9 @@ class GirlController : public eng::Component {
   virtual bool TimesTheLevel() const { return true; }
   // The on-screen buttons while playing again after a pause: all five faint.
   virtual void ShowPlayingButtons();
+  // After a pause, for a girl who only jumps (the car, the swimmer): the jump and pause
+  // buttons show again, the attack and arrow buttons stay hidden.
+  void ShowJumpAndPauseButtons();
   // The end of the hurt state: both hurt poses off.
   virtual void EndHurtPose();
   // A controller's own step after the hurt timer, before the platform pass-through.
