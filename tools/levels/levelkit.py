@@ -152,6 +152,31 @@ def _tileset_count(name: str) -> int:
         return json.load(f)["tilecount"]
 
 
+def _tile_heights(name: str) -> dict[int, float]:
+    """Each tile's image height in world units: a thin tile stands on its cell's bottom."""
+    with open(os.path.join(DATA, "tilesets", name), encoding="utf-8") as f:
+        tiles = json.load(f).get("tiles", [])
+    return {t["id"]: t.get("imageheight", PX) / PX for t in tiles}
+
+
+def _template_fields(name: str) -> set[str]:
+    """The field names a template gives its components, following "extends"."""
+    out: set[str] = set()
+    seen = set()
+    while name and name not in seen:
+        seen.add(name)
+        path = os.path.join(DATA, "templates", f"{name}.json")
+        if not os.path.exists(path):
+            break
+        with open(path, encoding="utf-8") as f:
+            t = json.load(f)
+        for fields in t.get("components", {}).values():
+            if isinstance(fields, dict):
+                out |= set(fields)
+        name = t.get("extends")
+    return out
+
+
 class Level:
     """One level map. Build it with the methods below, then call write()."""
 
@@ -163,8 +188,6 @@ class Level:
         self.height = height
         self.look = look(look_name)
         self.next_code = next_code
-        self.player_template = player
-        self.camera_template = camera
         self.music = music
         self.background = background or self.look.background
         self.file = file or f"level_{code}.tmj"
@@ -186,6 +209,13 @@ class Level:
             self.gid[key] = first
             first += _tileset_count(tileset)
         self.tilesets = [self.look.ground, self.look.scenery, "items.tsj"]
+        heights = _tile_heights(self.look.ground)
+        self.thickness = {"Ground": 1.0, "Walls": 1.0, "Platforms": heights.get(PLAT_MID, 1.0)}
+        # The girl, her pause screen and the camera exist from the start, so that objects can
+        # point at the girl (`player=lv.player`); write() places them.
+        self.pause = self._rect("Player", "pause_screen", 0, height + 8, 0, 0, name="PauseScreen", point=True)
+        self.player = self._rect("Player", player, 0, 0, 0, 0, name="Player", point=True)
+        self.camera = self._rect("Player", camera, 0, 0, 0, 0, name="Main Camera", point=True)
 
     # ---- the ground -------------------------------------------------------------------
 
@@ -197,7 +227,9 @@ class Level:
         return self
 
     def platform(self, x0: int, x1: int, top: int) -> "Level":
-        """A thin platform over the columns x0 .. x1-1 whose walking surface is at height `top`."""
+        """A thin platform over the columns x0 .. x1-1 in the tile row just below height `top`.
+        A thin tile stands on the bottom of its cell, so its walking surface is lower than
+        `top` (2.4 for top 3 with the meadow's clouds, 0.4 thick): surface() gives it."""
         for x in range(x0, x1):
             self.cells["Platforms"][(x, top - 1)] = True
         return self
@@ -226,8 +258,9 @@ class Level:
         best = 0.0
         for key in self.cells:
             for (cx, cy) in self.cells[key]:
-                if cx == col and (below is None or cy + 1 <= below) and cy + 1 > best:
-                    best = float(cy + 1)
+                top = cy + self.thickness[key]
+                if cx == col and (below is None or top <= below) and top > best:
+                    best = float(top)
         return best
 
     # ---- objects ----------------------------------------------------------------------
@@ -264,6 +297,8 @@ class Level:
             tw, th = template_size(cls)
             y = self.surface(x) + th / 2 if y is None else y
             return self._rect("Enemies", "", x, y, tw, th, gid=self.gid["items"] + RAT, name="Rato", **props)
+        if "player" in _template_fields(cls):
+            props.setdefault("player", self.player)
         return self.thing(cls, x, y, group="Enemies", **props)
 
     def turn(self, x: float, y: float | None = None) -> Obj:
@@ -420,26 +455,20 @@ class Level:
                    tag="CamFinishBarrier")
         doll = self._rect("Items", "", *self.doll, 0, 0, name="bonecaPosition", point=True)
         piece = self._rect("Items", "", *self.piece, 0, 0, name="puzzlePosition", point=True)
-        pause = self._rect("Player", self.player_pause(), 0, self.height + 8, 0, 0, name="PauseScreen", point=True)
         props = {"beginPoint": begin, "checkPoint": check, "bonecaPosition": doll, "puzzlePosition": piece,
-                 "screen": ["win_doll_puzzle", "win_doll", "win_none", "win_puzzle", pause],
+                 "screen": ["win_doll_puzzle", "win_doll", "win_none", "win_puzzle", self.pause],
                  "dreamLevel": self.code}
         if self.next_code:
             props["nextDreamLevel"] = self.next_code
         props.update(self.player_props)
-        self._rect("Player", self.player_template, self.begin_x, self.surface(self.begin_x) + 0.75, 0, 0,
-                   name="Player", point=True, **props)
+        self.player.data.update(_x=self.begin_x, _y=self.surface(self.begin_x) + 0.75, _props=props)
         cam = dict(self.camera_props)
         music = self.music or self.look.music
         if music != "sounds/meadow_music.ogg":
             cam.setdefault("AudioSource.clip", File(music))
         if self.background != "#a9c4f2":
             cam.setdefault("Camera.background", Color("#ff" + self.background.lstrip("#")))
-        self._rect("Player", self.camera_template, left + CAMERA_HALF_WIDTH, cam_y, 0, 0, name="Main Camera",
-                   point=True, **cam)
-
-    def player_pause(self) -> str:
-        return "pause_screen"
+        self.camera.data.update(_x=left + CAMERA_HALF_WIDTH, _y=cam_y, _props=cam)
 
     def _tiled(self, obj: Obj) -> dict:
         d = obj.data
