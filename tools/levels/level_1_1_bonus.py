@@ -17,28 +17,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import Level, Ref  # noqa: E402
+from levelkit import Level  # noqa: E402
 
-
-class BonusLevel(Level):
-    """The level, with the girl given to the enemies that aim at her (the snail, the frog and
-    the dog look for her through their `player` field)."""
-
-    AIMING = ("caracol", "sapo", "cachorro")
-
-    def _fixed(self) -> None:
-        super()._fixed()
-        girl = next(o for o in self.layers["Player"] if o.data["_name"] == "Player")
-        for obj in self.layers["Enemies"]:
-            if obj.data["_cls"] in self.AIMING:
-                obj.data["_props"]["player"] = Ref(girl)
-
-# The clock of a new attempt. The cat runs the line in under half a minute and the girl in
-# her own form in about forty seconds; a child who hurries a little, falls once and takes the
-# doll and the piece still has time to spare.
+# The clock of a new attempt. The winning replay, as the cat with the dashes, reaches the door
+# in about twenty seconds; five times that leaves a child who hurries a little, loses the cat
+# or a life on the way and goes for the doll and the piece, time to spare.
 LEVEL_SECONDS = 100
 
-lv = BonusLevel("1-1", width=220, next_code="1-2", player="player_backup", file="level_1-1-bonus.tmj")
+lv = Level("1-1", width=220, next_code="1-2", player="player_backup", file="level_1-1-bonus.tmj")
 lv.player_props["levelTime"] = float(LEVEL_SECONDS)
 
 
