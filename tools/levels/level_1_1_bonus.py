@@ -77,7 +77,7 @@ lv.star(114, 7)
 # --- The pond: the doll floats over it, where a jump with a dash at its top goes; the
 # swing is the slow way across.
 lv.ground(122, 125)
-lv.thing("balanco", 129, 7.6, w=1.6, h=4.2)
+lv.thing("balanco", 129, 6.6, w=1.6, h=4.2)
 lv.doll_at(128, 6.4)
 lv.ground(133, 165)
 lv.heart(138)
