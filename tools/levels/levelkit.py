@@ -42,6 +42,7 @@ class Look:
 
 LOOKS = {
     "meadow": Look("meadow.tsj", "scenery.tsj", "sounds/meadow_music.ogg", "#a9c4f2"),
+    "beach": Look("beach.tsj", "beach_scenery.tsj", "sounds/beach_music.ogg", "#bfe3f5"),
 }
 
 
@@ -364,10 +365,15 @@ class Level:
         """The checkpoint flag at x; the girl comes back beside it after a fall."""
         self.check_x = x
 
-    def exit(self, x: float, y: float | None = None) -> Obj:
-        """The exit door, standing on the surface at x unless y is given."""
+    def exit(self, x: float, y: float | None = None, cls: str | None = None, **props) -> Obj:
+        """The exit door, standing on the surface at x unless y is given: the look's door, or
+        a template of its own (`cls="exit_door"`, the door that bobs up and down)."""
         base = self.surface(x) if y is None else y
-        self.exit_obj = self._rect("Level", "", x, base + 1.0, 1.2, 2.0, name="Exit", gid=self.gid["scenery"] + EXIT)
+        if cls:
+            self.exit_obj = self.thing(cls, x, base + 1.0, **props)
+        else:
+            self.exit_obj = self._rect("Level", "", x, base + 1.0, 1.2, 2.0, name="Exit",
+                                       gid=self.gid["scenery"] + EXIT, **props)
         return self.exit_obj
 
     def doll_at(self, x: float, y: float) -> None:

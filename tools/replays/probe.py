@@ -5,7 +5,7 @@ the next jump while writing a level's plan.
     tools/replays/probe.py tests/e2e/replays/1-3.plan 780 900 10      # frames 780, 790, ... 900
     tools/replays/probe.py PLAN FROM TO STEP --map data/scenes/level_1-3.tmj --show Caracol
 
-Each line: the frame, the scene, the girl's x and y, her lives, her candies, what she has
+Each line: the frame, the scene, the girl's x and y, her lives, hit points and candies, what she has
 taken ("Take" keys of the store), and where the objects named with --show are.
 """
 
@@ -47,7 +47,7 @@ def main() -> int:
             girl = d.get("player") or {}
             taken = [k for k in d.get("store", {}) if k.endswith("Take")]
             line = (f"{frame:5d} scene {d['scene']:2d}  x {girl.get('x', 0):7.2f}  y {girl.get('y', 0):6.2f}"
-                    f"  lives {d.get('lives')}  candies {d.get('candies')}  {' '.join(taken)}")
+                    f"  lives {d.get('lives')}  hp {d.get('hp')}  candies {d.get('candies')}  {' '.join(taken)}")
             for name in args.show:
                 at = [f"({o['x']:.1f}, {o['y']:.1f})" for o in d.get("objects", []) if o["name"] == name]
                 line += f"  {name} {' '.join(at) or '-'}"
