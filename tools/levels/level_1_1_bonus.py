@@ -99,9 +99,8 @@ lv.platform(193, 201, top=6)
 lv.candies(194, 197, y=6.75)
 lv.piece_at(199, 8.8)
 lv.candies(205, 210)
-exit_door = lv.exit(213)
-# The garden's own door: it bobs and creaks open (the ExitDoor behaviour) instead of the
-# plain exit of the ordinary levels.
-exit_door.data.update(_gid=None, _cls="exit_door", _name="ExitDoor")
+# The garden's own door: it bobs and creaks open, instead of the plain door of the ordinary
+# levels.
+lv.exit(213, cls="exit_door")
 
 lv.write()
