@@ -296,6 +296,28 @@ TEST(BackupMoves, AHurtPoseStopsTheDash) {
   EXPECT_LT(std::abs(level.girl().position().x - x), 0.2f) << "only the knock-back moves her";
 }
 
+// A dash that reaches the exit ends there: she stays in the door for the win instead of
+// flying on through the whole win sequence.
+TEST(BackupMoves, TheDashEndsAtTheExit) {
+  PlayerLevel level(timedLevel());
+  level.load();
+  level.settle();
+  level.addTrigger("Gato", level.girl().position());
+  level.step(2);
+  const eng::Vec3 at = level.girl().position();
+  level.addTrigger("Exit", {at.x + 2, at.y, 0}, {1, 2});
+  level.step(1, keys(1, false, true));
+  ASSERT_TRUE(level.backup().atacouDash);
+  for (int i = 0; i < 20 && !level.backup().playerWin; ++i) level.step(1);
+  ASSERT_TRUE(level.backup().playerWin);
+  level.step(1);
+  EXPECT_FALSE(level.backup().atacouDash);
+  const float x = level.girl().position().x;
+  level.step(60);
+  EXPECT_NEAR(level.girl().position().x, x, 0.05f);
+  EXPECT_LT(x, at.x + 3.5f) << "she stopped at the door";
+}
+
 // The chicken's floor jump floats (light gravity, heavy body); the others jump as usual.
 // Any attack holds her where she is until its interval ends.
 TEST(BackupMoves, TheChickenFloatsAndAnAttackHoldsHer) {
