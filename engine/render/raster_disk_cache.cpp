@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -94,7 +96,46 @@ bool RasterDiskCache::load(const RasterKey& key, RasterImage& out) const {
   if (std::fread(out.pixels.data(), sizeof(std::uint32_t), count, file.get()) != count) return false;
   out.width = static_cast<int>(h.width);
   out.height = static_cast<int>(h.height);
+  // A use: pruning keeps the entries used lately.
+  std::error_code ec;
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ec);
   return true;
+}
+
+int RasterDiskCache::prune(std::uintmax_t maxBytes) const {
+  if (!enabled()) return 0;
+  namespace fs = std::filesystem;
+  struct File {
+    fs::path path;
+    fs::file_time_type used;
+    std::uintmax_t bytes;
+  };
+  std::vector<File> entries;
+  std::uintmax_t total = 0;
+  int removed = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind("raster-", 0) != 0 || !it->is_regular_file(ec)) continue;
+    const fs::file_time_type used = it->last_write_time(ec);
+    const std::uintmax_t bytes = it->file_size(ec);
+    if (ec) continue;
+    if (name.find(".tmp-") != std::string::npos) {
+      // Written by a run that ended before renaming it; an hour old cannot be in use.
+      if (now - used > std::chrono::hours(1) && fs::remove(it->path(), ec)) ++removed;
+      continue;
+    }
+    entries.push_back({it->path(), used, bytes});
+    total += bytes;
+  }
+  std::sort(entries.begin(), entries.end(), [](const File& a, const File& b) { return a.used < b.used; });
+  for (const File& f : entries) {
+    if (total <= maxBytes) break;
+    if (fs::remove(f.path, ec)) ++removed;
+    total -= f.bytes;
+  }
+  return removed;
 }
 
 bool RasterDiskCache::store(const RasterKey& key, const std::uint32_t* pixels, int width, int height,

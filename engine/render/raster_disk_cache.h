@@ -11,6 +11,8 @@
 // and renamed, so two games running at once never read half a file.
 //
 // The folder is the user's cache folder: $XDG_CACHE_HOME/dreamhop, else ~/.cache/dreamhop.
+// It is kept under a size bound (prune): the entries used longest ago go first, so edited
+// art and sizes no longer drawn do not pile up for ever.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -45,6 +47,12 @@ class RasterDiskCache {
   // Stores a width x height image (ARGB, rows `pitchPixels` apart) for `key`; false when
   // it could not be written (a full disk: the game goes on without).
   bool store(const RasterKey& key, const std::uint32_t* pixels, int width, int height, int pitchPixels) const;
+
+  // Removes the entries used longest ago (a read counts as a use) until the folder's
+  // entries take at most `maxBytes`, and temporary files left by a run that was killed
+  // while writing. Returns how many files it removed.
+  int prune(std::uintmax_t maxBytes = kDefaultMaxBytes) const;
+  static constexpr std::uintmax_t kDefaultMaxBytes = 256u << 20;
 
   // The file that holds (or would hold) `key`.
   std::string entryPath(const RasterKey& key) const;

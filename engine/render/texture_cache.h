@@ -52,8 +52,11 @@ class TextureCache {
   TextureRegion get(const SpriteAsset& sprite, float pixelHeight);
   // Marks the start of a rendered frame; releases textures unused for `keepFrames` frames.
   void beginFrame(int keepFrames = 600);
-  // Keeps large rasters in `folder` across runs (empty: no disk cache).
-  void setDiskCache(std::string folder) { disk_ = RasterDiskCache(std::move(folder)); }
+  // Keeps rasters in `folder` across runs (empty: no disk cache), pruned to its size bound.
+  void setDiskCache(std::string folder) {
+    disk_ = RasterDiskCache(std::move(folder));
+    disk_.prune();
+  }
 
   // The raster height used for a wanted pixel height: 16, then steps of 2^(1/4) up to 4096.
   static int rasterHeight(float pixelHeight);

@@ -4,6 +4,7 @@
 // are the textures really held.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,39 @@ TEST(RasterDiskCache, ADamagedEntryIsIgnoredAndWrittenAgain) {
     ++files;
   }
   EXPECT_EQ(files, 1);
+}
+
+TEST(RasterDiskCache, PruningRemovesTheEntriesUsedLongestAgoAndStaleTemporaryFiles) {
+  e2e::TempDir tmp;
+  const eng::RasterDiskCache cache(tmp.file("cache"));
+  const auto pixels = image(8, 8, 1);
+  std::vector<eng::RasterKey> keys;
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(10);
+  for (int i = 0; i < 4; ++i) {
+    keys.push_back({"/data/sprites/s" + std::to_string(i) + ".svg", 0, 8, 5});
+    ASSERT_TRUE(cache.store(keys.back(), pixels.data(), 8, 8, 8));
+    // Entry 0 written first, entry 3 last.
+    fs::last_write_time(cache.entryPath(keys.back()), longAgo + std::chrono::minutes(i));
+  }
+  const std::uintmax_t entryBytes = fs::file_size(cache.entryPath(keys[0]));
+  // Reading entry 0 makes it the one used last.
+  eng::RasterImage back;
+  ASSERT_TRUE(cache.load(keys[0], back));
+  // A temporary file of a run killed long ago, and one being written now.
+  const std::string stale = cache.entryPath(keys[1]) + ".tmp-1-1", fresh = cache.entryPath(keys[2]) + ".tmp-2-1";
+  e2e::writeFile(stale, "half");
+  e2e::writeFile(fresh, "half");
+  fs::last_write_time(stale, longAgo);
+
+  EXPECT_EQ(cache.prune(2 * entryBytes + entryBytes / 2), 3);
+  EXPECT_TRUE(fs::exists(cache.entryPath(keys[0])));
+  EXPECT_FALSE(fs::exists(cache.entryPath(keys[1])));
+  EXPECT_FALSE(fs::exists(cache.entryPath(keys[2])));
+  EXPECT_TRUE(fs::exists(cache.entryPath(keys[3])));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  // Under the bound: nothing more goes.
+  EXPECT_EQ(cache.prune(2 * entryBytes + entryBytes / 2), 0);
 }
 
 TEST_F(AtlasScene, ASecondRendererReadsTheRasterBackAndAnEditedDrawingIsRasterisedAgain) {
