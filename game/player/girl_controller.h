@@ -230,6 +230,7 @@ class GirlController : public eng::Component {
   void Hit(int damage = 1, bool sideways = true);
   void ChangeForm(GirlForm form, float formSpeed);
   void WinSequence();
+  void SpendSideways();
   void PlatformPassThrough();
   void Jumped() { jumpButton = false; }
   void SetButtonColours(eng::Color colour);
