@@ -14,9 +14,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import Level  # noqa: E402
+from levelkit import File, Level  # noqa: E402
 
 PALM, ROCK, SAND_CASTLE, PIER_POST = 9, 10, 11, 12
+RAFT = "sprites/level_objects/platform_beach.svg"  # driftwood, not the sky's cloud plank
 
 lv = Level("2-6", width=200, look_name="beach", next_code="2-7")
 
@@ -36,7 +37,7 @@ def buoy(x, y):
 
 def raft(x, y, vertical=False, forward=True):
     return lv.thing("generic_motion2", x, y, w=2.9, h=0.38, name="GenericMotion2",
-                    vertical=vertical, position=forward)
+                    vertical=vertical, position=forward, **{"SpriteRenderer.sprite": File(RAFT)})
 
 
 def chair(x, y):
