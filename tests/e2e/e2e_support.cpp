@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -185,6 +186,74 @@ std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std:
     if (o["name"] == name) found.push_back(o);
   }
   return found;
+}
+
+namespace {
+
+// "right+jump 1    # ..." -> {"right+jump", 1}; comments, seed, scene, store and marks -> none.
+std::optional<std::pair<std::string, int>> planStep(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::string what, rest;
+  int frames = 0;
+  if (!(in >> what >> frames) || (in >> rest) || what == "seed" || what == "scene") return std::nullopt;
+  return std::make_pair(what, frames);
+}
+
+}  // namespace
+
+std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
+                                           bool held, int shift) {
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(readFile(planPath));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  }
+  TempDir dir;
+  std::vector<ShiftedRun> runs;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const auto press = planStep(lines[i]);
+    if (!press || (press->second != 1 && !held)) continue;
+    const bool wanted = std::any_of(kinds.begin(), kinds.end(), [&](const std::string& k) {
+      return press->first.find(k) != std::string::npos;
+    });
+    if (!wanted) continue;
+    std::size_t before = i - 1, after = i + 1;
+    while (before > 0 && !planStep(lines[before])) --before;
+    while (after < lines.size() && !planStep(lines[after])) ++after;
+    if (after >= lines.size() || !planStep(lines[before])) {
+      ADD_FAILURE() << "no step around the press " << lines[i];
+      continue;
+    }
+    for (int by : {-shift, shift}) {
+      const auto a = *planStep(lines[before]);
+      const auto b = *planStep(lines[after]);
+      if (a.second + by <= 0 || b.second - by <= 0) {
+        ADD_FAILURE() << "the press " << lines[i] << " cannot move by " << by;
+        continue;
+      }
+      std::vector<std::string> moved = lines;
+      moved[before] = a.first + " " + std::to_string(a.second + by);
+      moved[after] = b.first + " " + std::to_string(b.second - by);
+      std::string text;
+      for (const std::string& line : moved) text += line + "\n";
+      const std::string name = dir.file("v" + std::to_string(runs.size()));
+      writeFile(name + ".plan", text);
+      const std::string compose = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + name +
+                                  ".plan' -o '" + name + ".replay' > /dev/null";
+      EXPECT_EQ(std::system(compose.c_str()), 0) << compose;
+      runs.push_back({lines[i] + " moved by " + std::to_string(by), nlohmann::json()});
+    }
+  }
+  // Three runs at a time, each headless with its replay's own store in memory.
+  const std::string runAll = "cd '" + dir.path() + "' && ls v*.replay | xargs -P 3 -I{} sh -c \"SDL_VIDEODRIVER=dummy "
+                             "SDL_AUDIODRIVER=dummy '" DREAMHOP_BINARY "' --headless --replay {} --state {}.json "
+                             "> /dev/null 2>&1\"";
+  EXPECT_EQ(std::system(runAll.c_str()), 0) << runAll;
+  for (std::size_t v = 0; v < runs.size(); ++v) {
+    const std::string text = readFile(dir.file("v" + std::to_string(v) + ".replay.json"));
+    if (!text.empty()) runs[v].end = nlohmann::json::parse(text);
+  }
+  return runs;
 }
 
 }  // namespace e2e

@@ -64,4 +64,20 @@ const nlohmann::json* findObject(const nlohmann::json& state, const std::string&
 // The end state's objects named `name`, in their order.
 std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
 
+// One variant of a winning plan with one press moved, and the end state its run wrote
+// (empty when it wrote none).
+struct ShiftedRun {
+  std::string what;  // "right+jump 1 ... moved by -4"
+  nlohmann::json end;
+};
+
+// Every one-step press of the plan at `planPath` whose input holds one of `kinds` ("jump",
+// "fire"), and with `held` also the longer ones (a jump held for a high bounce), moved `shift`
+// frame steps earlier and as many later (the step before it longer or
+// shorter by as much, the one after it the other way), each composed into a replay and played
+// headless, three at a time. One run per variant, in the plan's order: a test asserts that
+// every one still wins, so that no route depends on a single frame.
+std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
+                                           bool held = false, int shift = 4);
+
 }  // namespace e2e

@@ -185,57 +185,14 @@ TEST(E2eLevel11, AFallIntoTheSecondPitStartsAgainAtTheCheckpointWithTheDoll) {
 // wins the level with both items: a change to the level or to the girl that leaves the
 // route this narrow shows here before a child feels it.
 TEST(E2eLevel11, TheWinningRouteWinsWithEveryPressFourFramesEarlyOrLate) {
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(e2e::readFile(kReplays + "1-1.plan"));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<e2e::ShiftedRun> runs = e2e::playShiftedPresses(kReplays + "1-1.plan", {"jump", "fire"});
+  for (const e2e::ShiftedRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ASSERT_FALSE(run.end.is_null()) << "the run wrote no end state";
+    EXPECT_EQ(run.end["scene"], 3) << "the level was not won";
+    EXPECT_EQ(run.end["store"].value("level1-1", 0), 4) << "won without both items";
   }
-  // "right+jump 1    # ..." -> {"right+jump", 1}; anything else (comments, store, mark) -> none.
-  const auto step = [](const std::string& line) -> std::optional<std::pair<std::string, int>> {
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::string what, rest;
-    int frames = 0;
-    if (!(in >> what >> frames) || (in >> rest) || what == "seed" || what == "scene") return std::nullopt;
-    return std::make_pair(what, frames);
-  };
-  e2e::TempDir dir;
-  std::vector<std::string> variants;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    const auto press = step(lines[i]);
-    if (!press || press->second != 1) continue;
-    if (press->first.find("jump") == std::string::npos && press->first.find("fire") == std::string::npos) continue;
-    std::size_t before = i - 1, after = i + 1;
-    while (before > 0 && !step(lines[before])) --before;
-    while (after < lines.size() && !step(lines[after])) ++after;
-    ASSERT_LT(after, lines.size());
-    for (int shift : {-4, 4}) {
-      const auto a = *step(lines[before]);
-      const auto b = *step(lines[after]);
-      ASSERT_GT(a.second + shift, 0) << lines[i];
-      ASSERT_GT(b.second - shift, 0) << lines[i];
-      std::vector<std::string> moved = lines;
-      moved[before] = a.first + " " + std::to_string(a.second + shift);
-      moved[after] = b.first + " " + std::to_string(b.second - shift);
-      std::string text;
-      for (const std::string& line : moved) text += line + "\n";
-      compose(dir, "v" + std::to_string(variants.size()), text);
-      variants.push_back(lines[i] + " moved by " + std::to_string(shift));
-    }
-  }
-  // Three runs at a time, each headless with its replay's own store in memory.
-  const std::string runAll = "cd '" + dir.path() + "' && ls v*.replay | xargs -P 3 -I{} sh -c \"SDL_VIDEODRIVER=dummy "
-                             "SDL_AUDIODRIVER=dummy '" DREAMHOP_BINARY "' --headless --replay {} --state {}.json "
-                             "> /dev/null 2>&1\"";
-  ASSERT_EQ(std::system(runAll.c_str()), 0) << runAll;
-  for (std::size_t v = 0; v < variants.size(); ++v) {
-    SCOPED_TRACE(variants[v]);
-    const std::string text = e2e::readFile(dir.file("v" + std::to_string(v) + ".replay.json"));
-    ASSERT_FALSE(text.empty()) << "the run wrote no end state";
-    const Json end = Json::parse(text);
-    EXPECT_EQ(end["scene"], 3) << "the level was not won";
-    EXPECT_EQ(end["store"].value("level1-1", 0), 4) << "won without both items";
-  }
-  EXPECT_GE(variants.size() / 2, 10u) << "the plan has fewer presses than the route needs";
+  EXPECT_GE(runs.size() / 2, 10u) << "the plan has fewer presses than the route needs";
 }
 
 // A plan edited without composing its replay again would leave the tests playing an old

@@ -123,59 +123,14 @@ TEST(E2eLevel38, TheReplayBeatsTheOwlTakesBothItemsAndLeavesThroughTheDoorItBrin
 // The fight is timed against the owl's flight: every jump of the route still wins when it
 // comes four frames early or late, so the route is not a lucky one.
 TEST(E2eLevel38, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
-  std::vector<std::string> lines;
-  {
-    std::istringstream in(e2e::readFile(kPlan));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const std::vector<e2e::ShiftedRun> runs = e2e::playShiftedPresses(kPlan, {"jump"});
+  for (const e2e::ShiftedRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ASSERT_FALSE(run.end.is_null()) << "the run wrote no end state";
+    EXPECT_EQ(run.end["scene"], kWorld3Map) << "the level was not won";
+    EXPECT_EQ(run.end["store"].value("level3-8", 0), 4) << "won without both items";
   }
-  // "right+jump 1    # ..." -> {"right+jump", 1}; comments, store lines and marks -> none.
-  const auto step = [](const std::string& line) -> std::optional<std::pair<std::string, int>> {
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::string what, rest;
-    int frames = 0;
-    if (!(in >> what >> frames) || (in >> rest) || what == "seed" || what == "scene") return std::nullopt;
-    return std::make_pair(what, frames);
-  };
-  e2e::TempDir dir;
-  std::vector<std::string> variants;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
-    const auto press = step(lines[i]);
-    if (!press || press->second != 1 || press->first.find("jump") == std::string::npos) continue;
-    std::size_t before = i - 1, after = i + 1;
-    while (before > 0 && !step(lines[before])) --before;
-    while (after < lines.size() && !step(lines[after])) ++after;
-    ASSERT_LT(after, lines.size());
-    for (int shift : {-4, 4}) {
-      const auto a = *step(lines[before]);
-      const auto b = *step(lines[after]);
-      ASSERT_GT(a.second + shift, 0) << lines[i];
-      ASSERT_GT(b.second - shift, 0) << lines[i];
-      std::vector<std::string> moved = lines;
-      moved[before] = a.first + " " + std::to_string(a.second + shift);
-      moved[after] = b.first + " " + std::to_string(b.second - shift);
-      std::string text;
-      for (const std::string& line : moved) text += line + "\n";
-      const std::string name = dir.file("v" + std::to_string(variants.size()));
-      e2e::writeFile(name + ".plan", text);
-      const std::string compose = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + name + ".plan' -o '" +
-                                  name + ".replay' > /dev/null";
-      ASSERT_EQ(std::system(compose.c_str()), 0) << compose;
-      variants.push_back(lines[i] + " moved by " + std::to_string(shift));
-    }
-  }
-  const std::string runAll = "cd '" + dir.path() + "' && ls v*.replay | xargs -P 3 -I{} sh -c \"SDL_VIDEODRIVER=dummy "
-                             "SDL_AUDIODRIVER=dummy '" DREAMHOP_BINARY "' --headless --replay {} --state {}.json "
-                             "> /dev/null 2>&1\"";
-  ASSERT_EQ(std::system(runAll.c_str()), 0) << runAll;
-  for (std::size_t v = 0; v < variants.size(); ++v) {
-    SCOPED_TRACE(variants[v]);
-    const std::string text = e2e::readFile(dir.file("v" + std::to_string(v) + ".replay.json"));
-    ASSERT_FALSE(text.empty()) << "the run wrote no end state";
-    const Json end = Json::parse(text);
-    EXPECT_EQ(end["scene"], kWorld3Map) << "the level was not won";
-    EXPECT_EQ(end["store"].value("level3-8", 0), 4) << "won without both items";
-  }
-  EXPECT_GE(variants.size() / 2, 9u) << "the plan has fewer jumps than the route needs";
+  EXPECT_GE(runs.size() / 2, 9u) << "the plan has fewer jumps than the route needs";
 }
 
 // An edited plan whose replay was not composed again would leave the tests on an old route.
