@@ -123,7 +123,7 @@ TEST(E2eLevel31, TheDollIsTakenOnTheHighRoofAndThePieceBehindTheCandles) {
   for (const Json& o : above["objects"]) {
     if (o.value("name", "") == "Vela" && o["x"].get<double>() < piece->first) ++candles;
   }
-  EXPECT_EQ(candles, 4) << "every candle is still there, between her way in and the piece";
+  EXPECT_EQ(candles, 4) << "all four candles are still in the street before the piece";
 }
 
 // The night's own cast is in the level with its behaviours: three bats, four candles, and
