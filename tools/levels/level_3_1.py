@@ -115,6 +115,11 @@ lv.prop(LANTERN, 28, 0.6, 2.2)
 lv.prop(HOUSE, 45, 2.6, 2.6, y=2, sorting=-30)    # under the first candle's roof
 lv.prop(CANDLES, 55, 0.8, 0.7)
 lv.prop(PINE, 98, 1.4, 2.6, sorting=-20)
+lv.prop(LANTERN, 65, 0.6, 2.2)                    # lamps and candles on the roofs
+lv.prop(CANDLES, 81.5, 0.8, 0.7)
+lv.prop(CANDLES, 92, 0.8, 0.7, y=4)
+lv.prop(HOUSE, 76, 2.6, 2.6, y=2, sorting=-30)    # at the end of the lane
+lv.prop(LANTERN, 163, 0.6, 2.2)
 lv.prop(LANTERN, 108, 0.6, 2.2)
 lv.prop(CANDLES, 119, 0.8, 0.7)
 lv.prop(LANTERN, 141, 0.6, 2.2)
