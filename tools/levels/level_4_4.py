@@ -104,8 +104,8 @@ spike_block(166)
 bee(176)
 lv.candy_arc(173.0, 179.0, ROAD + 1.2, 3.2)
 lv.candies(181, 185)
-lv.piece_at(188.2, ROAD + 4.3)
-lv.candy_arc(185.6, 191.6, ROAD + 1.4, 3.6, count=4)
+lv.piece_at(189.0, ROAD + 4.6)
+lv.candy_arc(185.4, 192.0, ROAD + 1.4, 3.4, count=4)
 lv.ground(190, 240)
 
 # F: the last stretch: a spiked block, a bee, the exit gate.
