@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,27 +33,38 @@ Json play(const std::string& replay, int frames) {
 
 Json play(int frames) { return play(kReplay, frames); }
 
-// The winning plan with the press after `mark NAME` replaced by a plain frame (`earlier` 0)
-// or moved `earlier` frames earlier. Returns the composed replay.
-std::string variant(const e2e::TempDir& dir, const std::string& mark, int earlier) {
-  const std::string plan = e2e::readFile(kReplays + "4-4.plan");
-  const std::string markLine = "mark " + mark + "\n";
-  const std::size_t at = plan.find(markLine);
-  EXPECT_NE(at, std::string::npos) << "the plan has no mark " << mark;
-  // The wait before the mark and the jump after it.
-  const std::size_t waitStart = plan.rfind("wait ", at);
-  const std::size_t waitEnd = plan.find('\n', waitStart);
-  const int wait = std::stoi(plan.substr(waitStart + 5, waitEnd - waitStart - 5));
-  const std::size_t jumpStart = at + markLine.size();
-  const std::size_t jumpEnd = plan.find('\n', jumpStart);
+std::vector<std::string> planLines() {
+  std::vector<std::string> lines;
+  std::istringstream in(e2e::readFile(kReplays + "4-4.plan"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// "wait 93" -> 93; any other line -> -1.
+int waitOf(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::string what;
+  int frames = 0;
+  return (in >> what >> frames) && what == "wait" ? frames : -1;
+}
+
+// The winning plan with the press after `mark NAME` moved `shift` frames later (earlier when
+// negative), or, with `drop`, left out. Writes and composes it in `dir`; returns the replay.
+std::string variant(const e2e::TempDir& dir, const std::string& mark, int shift, bool drop = false) {
+  std::vector<std::string> lines = planLines();
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != "mark " + mark) ++at;
+  EXPECT_LT(at + 2, lines.size()) << "the plan has no mark " << mark;
+  if (at + 2 >= lines.size()) return "";
+  const std::size_t before = at - 1, press = at + 1, after = at + 2;
+  EXPECT_GT(waitOf(lines[before]) + shift, 0);
+  EXPECT_GT(waitOf(lines[after]) - shift, 0);
+  lines[before] = "wait " + std::to_string(waitOf(lines[before]) + shift);
+  lines[after] = "wait " + std::to_string(waitOf(lines[after]) - shift);
+  if (drop) lines[press] = "wait 1";
   std::string text;
-  if (earlier == 0) {
-    text = plan.substr(0, jumpStart) + "wait 1" + plan.substr(jumpEnd);
-  } else {
-    text = plan.substr(0, waitStart) + "wait " + std::to_string(wait - earlier) + "\n" + markLine + "jump 1\nwait " +
-           std::to_string(earlier) + plan.substr(jumpEnd);
-  }
-  const std::string name = dir.file(mark + std::to_string(earlier));
+  for (const std::string& line : lines) text += line + "\n";
+  const std::string name = dir.file(mark + (drop ? "-dropped" : "") + std::to_string(shift));
   e2e::writeFile(name + ".plan", text);
   const std::string compose = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + name + ".plan' -o '" +
                               name + ".replay' > /dev/null";
@@ -69,7 +81,7 @@ TEST(Level44, TheDollNeedsTheJumpOntoTheBouncyCloud) {
 
   // Driven straight into, the bouncy cloud throws the car only as high as a jump.
   e2e::TempDir dir;
-  const Json driven = play(variant(dir, "bouncer", 0), bouncer + 120);
+  const Json driven = play(variant(dir, "bouncer", 0, true), bouncer + 120);
   EXPECT_EQ(driven["store"].value("bonecaTake", 0), 0) << "the doll is out of reach without the jump";
   EXPECT_EQ(driven["lives"], 3) << "and missing it costs nothing";
   EXPECT_GT(driven["player"]["x"].get<double>(), 84) << "the car drove on";
@@ -103,7 +115,7 @@ TEST(Level44, ThePieceNeedsTheJumpFromTheRoadsVeryEdge) {
   EXPECT_EQ(play(edge + 40)["store"].value("puzzleTake", 0), 1) << "taken at the top of the jump off the edge";
 
   e2e::TempDir dir;
-  const Json early = play(variant(dir, "edge", 20), edge + 40);
+  const Json early = play(variant(dir, "edge", -20), edge + 40);
   EXPECT_EQ(early["store"].value("puzzleTake", 0), 0) << "a jump a third of a second early passes below the piece";
 }
 
@@ -120,6 +132,41 @@ TEST(Level44, TheWinningDriveStoresFourAndOpensTheNextLevel) {
   EXPECT_EQ(end["store"].value("level4-5", 0), 1) << "the next level is open";
   EXPECT_EQ(end["store"].value("level4-3", 0), 4) << "other levels are left alone";
   EXPECT_EQ(end["visited"], Json::array({35, 31})) << "no life lost on the way";
+}
+
+// The winning route is not a knife's edge: every jump of its plan made 4 frame steps earlier
+// or later still wins the level with both items. A change to the level or to the car that
+// leaves the route this narrow shows here before a player feels it.
+TEST(Level44, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
+  e2e::TempDir dir;
+  std::vector<std::string> marks;
+  for (const std::string& line : planLines()) {
+    if (line.rfind("mark ", 0) == 0 && line != "mark exit") marks.push_back(line.substr(5));
+  }
+  ASSERT_GE(marks.size(), 12u) << "the plan has fewer jumps than the route needs";
+  std::vector<std::string> names;
+  for (const std::string& mark : marks) {
+    for (int shift : {-4, 4}) {
+      variant(dir, mark, shift);
+      names.push_back(mark + " moved by " + std::to_string(shift));
+    }
+  }
+  // Three runs at a time, each headless with its replay's own store in memory.
+  const std::string runAll = "cd '" + dir.path() + "' && ls *.replay | xargs -P 3 -I{} sh -c \"SDL_VIDEODRIVER=dummy "
+                             "SDL_AUDIODRIVER=dummy '" DREAMHOP_BINARY "' --headless --replay {} --state {}.json "
+                             "> /dev/null 2>&1\"";
+  ASSERT_EQ(std::system(runAll.c_str()), 0) << runAll;
+  std::size_t i = 0;
+  for (const std::string& mark : marks) {
+    for (int shift : {-4, 4}) {
+      SCOPED_TRACE(names[i++]);
+      const std::string text = e2e::readFile(dir.file(mark + std::to_string(shift) + ".replay.json"));
+      ASSERT_FALSE(text.empty()) << "the run wrote no end state";
+      const Json end = Json::parse(text);
+      EXPECT_EQ(end["scene"], 31) << "the level was not won";
+      EXPECT_EQ(end["store"].value("level4-4", 0), 4) << "won without both items";
+    }
+  }
 }
 
 // The committed replay is what its plan composes to today.

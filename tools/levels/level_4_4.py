@@ -82,21 +82,21 @@ lv.candies(100, 108)
 
 # D: the drifting planks. The first over a gap a jump clears anyway; then two wider gaps
 # that only the plank bridges.
-lv.heart(112)
+lv.heart(98)
 plank(110.2, 114.8, 112.0)
 lv.candy_arc(108.4, 115.4, ROAD + 1.2, 3.0)
 lv.ground(115, 128)
 lv.candies(117, 124)
-plank(128.2, 136.8, 130.0)
+plank(128.2, 135.8, 132.7)
 lv.candy_arc(126.4, 132.4, ROAD + 1.2, 2.4, count=4)
-lv.candies(133, 136, y=ROAD + 0.75)
-lv.ground(137, 150)
+lv.candies(133, 135, y=ROAD + 0.75)
+lv.ground(136, 150)
 lv.prop(TOY_TOWER, 144, 1.2, 1.7)
 lv.heart(142)
-plank(150.2, 158.8, 157.0, sense=False)
+plank(150.2, 157.8, 153.3, sense=False)
 lv.candy_arc(148.4, 154.4, ROAD + 1.2, 2.4, count=4)
-lv.candies(155, 158, y=ROAD + 0.75)
-lv.ground(159, 186)
+lv.candies(155, 157, y=ROAD + 0.75)
+lv.ground(158, 186)
 spike_block(166)
 
 # E: a bee and a spiked block together, then the piece high over the gap: only a jump
