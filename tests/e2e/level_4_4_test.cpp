@@ -138,35 +138,14 @@ TEST(Level44, TheWinningDriveStoresFourAndOpensTheNextLevel) {
 // or later still wins the level with both items. A change to the level or to the car that
 // leaves the route this narrow shows here before a player feels it.
 TEST(Level44, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
-  e2e::TempDir dir;
-  std::vector<std::string> marks;
-  for (const std::string& line : planLines()) {
-    if (line.rfind("mark ", 0) == 0 && line != "mark exit") marks.push_back(line.substr(5));
+  const std::vector<e2e::ShiftedRun> runs = e2e::playShiftedPresses(kReplays + "4-4.plan", {"jump"});
+  for (const e2e::ShiftedRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ASSERT_FALSE(run.end.is_null()) << "the run wrote no end state";
+    EXPECT_EQ(run.end["scene"], 31) << "the level was not won";
+    EXPECT_EQ(run.end["store"].value("level4-4", 0), 4) << "won without both items";
   }
-  ASSERT_GE(marks.size(), 12u) << "the plan has fewer jumps than the route needs";
-  std::vector<std::string> names;
-  for (const std::string& mark : marks) {
-    for (int shift : {-4, 4}) {
-      variant(dir, mark, shift);
-      names.push_back(mark + " moved by " + std::to_string(shift));
-    }
-  }
-  // Three runs at a time, each headless with its replay's own store in memory.
-  const std::string runAll = "cd '" + dir.path() + "' && ls *.replay | xargs -P 3 -I{} sh -c \"SDL_VIDEODRIVER=dummy "
-                             "SDL_AUDIODRIVER=dummy '" DREAMHOP_BINARY "' --headless --replay {} --state {}.json "
-                             "> /dev/null 2>&1\"";
-  ASSERT_EQ(std::system(runAll.c_str()), 0) << runAll;
-  std::size_t i = 0;
-  for (const std::string& mark : marks) {
-    for (int shift : {-4, 4}) {
-      SCOPED_TRACE(names[i++]);
-      const std::string text = e2e::readFile(dir.file(mark + std::to_string(shift) + ".replay.json"));
-      ASSERT_FALSE(text.empty()) << "the run wrote no end state";
-      const Json end = Json::parse(text);
-      EXPECT_EQ(end["scene"], 31) << "the level was not won";
-      EXPECT_EQ(end["store"].value("level4-4", 0), 4) << "won without both items";
-    }
-  }
+  EXPECT_GE(runs.size() / 2, 12u) << "the plan has fewer jumps than the route needs";
 }
 
 // The committed replay is what its plan composes to today.
