@@ -53,8 +53,8 @@ lv.ground(72, 100)                # past the first gap (a star platform)
 lv.ground(112, 124)               # past the second gap (a swing)
 lv.ground(144, WIDTH)             # past the wide gap (star, swing, star)
 lv.platform(84, 87, top=5)        # the small cloud under the doll's star
-lv.platform(151, 155, top=5)      # the climb to the piece
-lv.platform(163, 167, top=8)
+lv.platform(151, 155, top=4)      # the climb to the piece
+lv.platform(163, 167, top=7)
 
 # ---- A: the first star platform, over solid cloud ---------------------------------------
 lv.start(6)
@@ -97,9 +97,9 @@ lv.candies(147, 149)
 
 # ---- F: the climb to the puzzle piece ---------------------------------------------------
 lv.candies(152, 154, y=lv.surface(152) + 0.75)
-star_platform(159, 6.6, speed=0.25)
+star_platform(158.5, 4.6, speed=0.25)
 lv.candies(164, 166, y=lv.surface(164) + 0.75)
-lv.piece_at(165, 8.6)
+lv.piece_at(165, 7.5)
 lv.heart(176)
 lv.candies(180, 200)
 lv.exit(206)
