@@ -35,10 +35,10 @@ def chimney(x, top, w=1):
 
 # The way the candies show: (x, height of the girl), straight lines between. It clears every
 # chimney by about a unit and passes under the bats and over the mosquitoes.
-WAY = [(6, 3.7), (11, 5.0), (15, 6.4), (20, 5.6), (25, 6.2), (32, 7.3), (36, 6.6), (40, 7.2), (43, 6.9),
-       (48, 5.4), (64, 5.2), (68, 7.4), (81, 7.4), (88, 5.6), (104, 5.2), (110, 7.3), (116, 7.0),
-       (122, 5.6), (129, 7.3), (134, 6.4), (140, 6.2), (146, 5.2), (166, 5.0), (172, 8.2),
-       (181, 8.4), (190, 4.4), (194, 4.4)]
+WAY = [(6, 2.7), (11, 4), (15, 5.4), (20, 4.6), (25, 5.2), (32, 6.3), (36, 5.6), (40, 6.2), (43, 5.9),
+       (48, 4.4), (64, 4.2), (68, 6.4), (81, 6.4), (88, 4.6), (104, 4.2), (110, 6.3), (116, 6),
+       (122, 4.6), (129, 6.3), (134, 5.4), (140, 5.2), (146, 4.2), (166, 4), (172, 7.2),
+       (181, 7.4), (190, 3.4), (194, 3.4)]
 
 
 def way(x):
@@ -56,62 +56,67 @@ def candies_on_way(x0, x1, step=1.5):
 
 
 # The first roof: take off, the first chimney on the roof itself (a bump, not a fall).
-roof(0, 24, 3)
+roof(0, 24, 2)
 lv.start(6)
-chimney(16, 5)
+chimney(16, 4)
 candies_on_way(9, 22)
 
 # The first street, open down to the strip below; two chimneys on the next roof.
-roof(28, 46, 4)
-chimney(33, 6)
-chimney(41, 6)
+roof(28, 46, 3)
+chimney(33, 5)
+chimney(41, 5)
 candies_on_way(24, 44, step=2)
-lv.heart(47, 5.8)
+lv.heart(47, 4.8)
 
 # The bat's beat high over the next roof: she flies low beneath it.
-roof(50, 64, 3)
-lv.enemy("morcego", 60, 8.6, facing="left")
+roof(50, 64, 2)
+lv.enemy("morcego", 60, 7.6, facing="left")
 candies_on_way(50, 62, step=2)
 
 # The doll low between two chimneys over a wide roof: dip into the gap, climb out. The way
 # goes over the gap.
-roof(67, 92, 3)
-chimney(68, 6)
-chimney(80, 6)
-lv.doll_at(74, 4.5)
+roof(67, 92, 2)
+chimney(68, 5)
+chimney(80, 5)
+lv.doll_at(74, 3.5)
 candies_on_way(66, 86, step=2)
-lv.heart(90, 4.3)
+lv.heart(90, 3.3)
 lv.checkpoint(95)
-roof(92, 100, 3)
+roof(92, 100, 2)
 
 # The mosquitoes: the first hovering alone over a roof, then one in a street with a bat's
 # beat over it.
-roof(100, 112, 4)
-lv.enemy("mosquito", 103, 7.6, facing="left", player=lv.player)
-chimney(111, 6)
-roof(118, 132, 3)
-lv.enemy("mosquito", 115, 4.0, facing="left", player=lv.player)
-lv.enemy("morcego", 125, 9.0, facing="left")
-chimney(130, 6)
+roof(100, 112, 3)
+lv.enemy("mosquito", 103, 6.6, facing="left", player=lv.player)
+chimney(111, 5)
+roof(118, 132, 2)
+lv.enemy("mosquito", 115, 3, facing="left", player=lv.player)
+lv.enemy("morcego", 125, 8, facing="left")
+chimney(130, 5)
 candies_on_way(101, 133, step=2)
-lv.heart(135, 5.4)
+lv.heart(135, 4.4)
 
 # Under a bat's beat, with the piece high over it beside the moon, for a flyer who climbs.
-roof(136, 160, 3)
-chimney(140, 5)
-lv.enemy("morcego", 149, 7.7, facing="right", direction=True)
-lv.piece_at(154, 9.2)
-lv.prop(MOON, 157.5, 1.6, 1.6, y=8.7, sorting=-96)
+roof(136, 160, 2)
+chimney(140, 4)
+lv.enemy("morcego", 149, 6.3, facing="right", direction=True)
+lv.piece_at(154, 7.9)
+lv.prop(MOON, 157.5, 1.6, 1.6, y=8.1, sorting=-96)
 candies_on_way(138, 156, step=2)
 
 # The last streets: under a mosquito, over the next one, then down to the door on the last roof.
-roof(166, 176, 4)
-lv.enemy("mosquito", 163, 7.6, facing="left", player=lv.player)
-chimney(172, 7)
-roof(182, 200, 3)
-lv.enemy("mosquito", 178, 6.0, facing="left", player=lv.player)
+roof(166, 176, 3)
+lv.enemy("mosquito", 163, 6.6, facing="left", player=lv.player)
+chimney(172, 6)
+roof(182, 200, 2)
+lv.enemy("mosquito", 178, 5, facing="left", player=lv.player)
 candies_on_way(160, 188, step=2)
 lv.exit(193)
+
+# A second strip far under the first: a girl who sinks into a street loses her life in the
+# first one, and her small death jump never lifts her back into it, so it is this one she
+# falls into next that starts the level again.
+lv.thing("killhole", lv.width / 2, -8, w=lv.width + 40, h=1, name="Under ground 2", collider="trigger")
 
 # The town below and around.
 for x in (10, 36, 57, 86, 104, 124, 143, 170, 187):
