@@ -1,6 +1,7 @@
 #include "engine/core/class_registry.h"
 #include "game/level_objects/balanco.h"
 #include "game/level_objects/balanco_cadeira.h"
+#include "game/level_objects/balloon_pop.h"
 #include "game/level_objects/barco.h"
 #include "game/level_objects/bloco_espinho.h"
 #include "game/level_objects/cogumelo.h"
@@ -36,6 +37,7 @@ void registerLevelObjectBehaviours(eng::ClassRegistry& registry) {
   registry.add<PortalDoor>();
   registry.add<ExitDoor>();
   registry.add<RespawnObject>();
+  registry.add<BalloonPop>();
 }
 
 }  // namespace game
