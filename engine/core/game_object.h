@@ -103,8 +103,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   void notifyTransformChanged(bool includeSelf);
+  // The local Euler angles or scale changed: the cached rotation goes.
+  void turnedOrScaled() { localValid_ = false; }
   Vec3 localFromWorld(Vec3 world) const;
   Affine2 localMatrix() const;
+  // The rotation of the local Euler angles (before scale), from the cache.
+  const Affine2& localRotation() const;
 
   Scene& scene_;
   std::string name_;
@@ -119,6 +123,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> transformListeners_;
+  // Caches: the local rotation (and with scale, the local linear part) until the Euler
+  // angles or the scale change; the world matrix until this object or one above it changes
+  // (every such change passes through notifyTransformChanged).
+  mutable Affine2 localRotation_;
+  mutable Affine2 localLinear_;
+  mutable Affine2 world_;
+  mutable bool localValid_ = false;
+  mutable bool worldValid_ = false;
 };
 
 }  // namespace eng
