@@ -173,10 +173,9 @@ void Animator::showFrame() {
   if (c == nullptr || c->frames.empty()) return;
   const int count = static_cast<int>(c->frames.size());
   // A tiny bias keeps a frame boundary that falls exactly on a step from showing late.
-  int frame = static_cast<int>(std::floor(clipTime_ * c->fps + 1e-4f));
-  if (c->loop) frame %= count;
-  else if (frame >= count) frame = count - 1;
-  if (frame < 0) frame = 0;
+  const float at = clipTime_ * c->fps + 1e-4f;
+  int frame = at > 0 ? static_cast<int>(at) : 0;  // the floor, and never before the first
+  if (frame >= count) frame = c->loop ? frame % count : count - 1;
   frame_ = frame;
   // Components are never taken off an object one by one, so a renderer once found stays.
   if (renderer_ == nullptr) renderer_ = object().get<SpriteRenderer>();

@@ -11,12 +11,15 @@
 namespace eng {
 
 ObjectRef::ObjectRef(GameObject* object) {
-  if (object != nullptr && !object->isRemoved()) ptr_ = object->weak_from_this();
+  if (object != nullptr && !object->isRemoved()) {
+    ptr_ = object->weak_from_this();
+    if (!ptr_.expired()) object_ = object;
+  }
 }
 
 GameObject* ObjectRef::get() const {
-  GameObject* o = ptr_.lock().get();
-  return o != nullptr && !o->isRemoved() ? o : nullptr;
+  if (object_ == nullptr || ptr_.expired()) return nullptr;
+  return object_->isRemoved() ? nullptr : object_;
 }
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
@@ -24,13 +27,6 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) { layer_ = layer; notifyTransformChanged(true); }
-
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
-}
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
@@ -101,8 +97,7 @@ Affine2 GameObject::worldMatrix() const {
   return world_;
 }
 
-Vec3 GameObject::position() const {
-  if (parent_ == nullptr) return localPosition_;
+Vec3 GameObject::positionUnderParent() const {
   const Vec2 xy = worldMatrix().t;
   return {xy.x, xy.y, parent_->position().z + localPosition_.z};
 }
@@ -125,11 +120,6 @@ void GameObject::setPosition(Vec3 world) {
 void GameObject::setLocalPosition(Vec3 local) {
   localPosition_ = local;
   notifyTransformChanged(true);
-}
-
-Vec3 GameObject::eulerAngles() const {
-  if (parent_ == nullptr) return localEuler_;
-  return parent_->eulerAngles() + localEuler_;
 }
 
 void GameObject::setEulerAngles(Vec3 world) {
@@ -195,6 +185,10 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   scene_.markStartPending();  // its creation callback runs at the next Scene::start()
+  if (c.info().hasUpdate) {
+    updating_.push_back(&c);
+    scene_.noteUpdater(*this);
+  }
   return c;
 }
 

@@ -57,6 +57,10 @@ struct PhysicsObject {
   // the object's angle, not the body's, and settleTurn puts it on the body when it matters.
   bool turnOffBody = false;
   Vec3 syncedScale{1, 1, 1};  // the object's scale when `frame` was last worked out
+  // What `frame` was worked out from, so a plain move need not work it out again.
+  bool frameKnown = false;
+  std::uint32_t frameVersion = 0;  // the object's linearVersion()
+  float frameAngle = 0;            // the body angle taken out
 
   // Queued for the search of contacts that Box2D does not report (neither body dynamic).
   bool queued = false;

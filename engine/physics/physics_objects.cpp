@@ -35,6 +35,13 @@ ShapeFrame frameOf(const GameObject& o, float bodyAngle) {
           snapUnit(-s * m.c + c * m.d)};
 }
 
+void noteFrame(PhysicsObject& r, float bodyAngle) {
+  r.frameKnown = true;
+  r.frameVersion = r.object->linearVersion();
+  r.frameAngle = bodyAngle;
+  r.syncedScale = r.object->localScale();
+}
+
 // Smallest half extent or radius: Box2D cannot build thinner shapes.
 constexpr float kMinExtent = 0.005f;
 
@@ -156,7 +163,7 @@ void PhysicsWorld::Impl::createStaticBody(PhysicsObject& r) {
   r.body = world.CreateBody(&def);
   r.ownsStaticBody = true;
   r.frame = frameOf(*r.object, def.angle);
-  r.syncedScale = r.object->localScale();
+  noteFrame(r, def.angle);
   r.syncedPosition = def.position;
   r.syncedAngle = def.angle;
 }
@@ -172,6 +179,7 @@ std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
   r.colliders.clear();
   r.body = nullptr;
   r.turnOffBody = false;
+  r.frameKnown = false;
   r.ownsStaticBody = false;
   if (r.rigidbody != nullptr) r.rigidbody->impl().body = nullptr;
   r.rigidbody = nullptr;
@@ -268,7 +276,7 @@ bool onlyCentredCircles(PhysicsObject& r) {
 bool turnKeepsCircles(const GameObject& o, const PhysicsObject& r) {
   if (o.parent() != nullptr) return false;
   const Vec3 e = o.localEulerAngles();
-  return e.x == 0 && std::fmod(e.y, 180.0f) == 0 && o.localScale() == r.syncedScale;
+  return e.x == 0 && (e.y == 0 || std::fmod(e.y, 180.0f) == 0) && o.localScale() == r.syncedScale;
 }
 }  // namespace
 
@@ -312,11 +320,15 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
       queueManual(r, true);
     }
   }
-  const ShapeFrame frame = frameOf(o, r.turnOffBody ? r.body->GetAngle() : angle);
-  r.syncedScale = o.localScale();
-  if (!(frame == r.frame)) {
-    r.frame = frame;
-    reshape(r);
+  const float frameAngle = r.turnOffBody ? r.body->GetAngle() : angle;
+  // A top-level object that only moved keeps its shapes: no need to work the frame out again.
+  if (!r.frameKnown || o.parent() != nullptr || o.linearVersion() != r.frameVersion || frameAngle != r.frameAngle) {
+    const ShapeFrame frame = frameOf(o, frameAngle);
+    noteFrame(r, frameAngle);
+    if (!(frame == r.frame)) {
+      r.frame = frame;
+      reshape(r);
+    }
   }
   if (active && !r.active) setEnabled(r, true);
 }
@@ -349,6 +361,7 @@ void PhysicsWorld::Impl::settleTurn(PhysicsObject& r) {
   r.turnOffBody = false;
   r.body->SetTransform(r.body->GetPosition(), r.syncedAngle);
   const ShapeFrame frame = frameOf(*r.object, r.syncedAngle);
+  noteFrame(r, r.syncedAngle);
   if (!(frame == r.frame)) {
     r.frame = frame;
     reshape(r);
