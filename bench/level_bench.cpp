@@ -17,10 +17,12 @@
 //                                  touching pairs are walked once per step as the runtime does
 //                                  for its stay callbacks.
 //   BM_FrameStep_Crowd             level 1-2 with every candy ("Bala") copied 100 times (a
-//                                  10 x 10 grid around it) and 100 rats ("Rato") for each of
-//                                  its rats, dropped in three rows over the whole level, on
-//                                  the 1-2 replay. The crowded map is written to a temporary
-//                                  folder and played through --map's loader.
+//                                  10 x 10 grid half a unit apart above it) and 100 rats
+//                                  ("Rato") for each of its rats, dropped in three rows over
+//                                  the whole level, on the 1-2 replay: 600 steps timed after
+//                                  120 untimed ones in which the rats land. The crowded map is
+//                                  written to a temporary folder and played through --map's
+//                                  loader.
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -306,8 +308,10 @@ std::string writeCrowdMap(const LevelMap& level) {
         for (int k = 1; k < kCrowdCopies; ++k) {
           json c = o;
           c["id"] = nextId++;
-          c["x"] = o["x"].get<double>() + (k % 10 - 4.5) * 0.09 * tileW;
-          c["y"] = o["y"].get<double>() + (k / 10 - 4.5) * 0.09 * tileH;
+          // A 10 x 10 grid half a unit apart, above the candy (Tiled y grows downwards), in
+          // the air the girl jumps through and over the rats' heads.
+          c["x"] = o["x"].get<double>() + (k % 10 - 4.5) * 0.5 * tileW;
+          c["y"] = o["y"].get<double>() - (k / 10 + 1) * 0.45 * tileH;
           copies.push_back(c);
         }
       } else if (name == "Rato") {
@@ -348,7 +352,18 @@ std::string writeCrowdMap(const LevelMap& level) {
   return path;
 }
 
-void crowdStep(benchmark::State& state, const LevelMap& level) { frameStep(state, level, writeCrowdMap(level)); }
+// The crowd is timed over a fixed stretch of play, after the rats have landed, so that every
+// run (and every build) times the same steps.
+constexpr std::size_t kCrowdSettleSteps = 120;
+constexpr int kCrowdTimedSteps = 600;
+
+void crowdStep(benchmark::State& state, const LevelMap& level) {
+  LevelRun run(level, writeCrowdMap(level));
+  for (std::size_t i = 0; i < kCrowdSettleSteps; ++i) run.step();
+  for (auto _ : state) run.timedStep(state);
+  state.SetItemsProcessed(state.iterations());
+  state.counters["objects"] = static_cast<double>(run.parts.runtime->scene().allObjects().size());
+}
 
 // Registers one pair per level of the build table, and the crowd on level 1-2.
 const bool registered = [] {
@@ -361,7 +376,8 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     if (level.code == "1-2") {
       benchmark::RegisterBenchmark("BM_FrameStep_Crowd", [level](benchmark::State& s) { crowdStep(s, level); })
-          ->Unit(benchmark::kMicrosecond);
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(kCrowdTimedSteps);
     }
   }
   return true;
