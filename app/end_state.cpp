@@ -66,6 +66,7 @@ nlohmann::ordered_json endState(eng::Runtime& runtime, const std::vector<int>& v
   }
   const game::PlayerStats stats = game::readPlayerStats(scene);
   state["lives"] = optionalInt(stats.lives);
+  state["hp"] = optionalInt(stats.hitPoints);
   state["candies"] = optionalInt(stats.candies);
   nlohmann::ordered_json store = nlohmann::ordered_json::object();
   for (const auto& [key, value] : runtime.store().values()) {

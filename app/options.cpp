@@ -188,11 +188,12 @@ Plays Dreamhop in a window, from the boot scene.
                     minimised, when the app goes to the background and when the run ends.
   --state FILE      At the end, write the end state as JSON: the scene's build index
                     (the requested one when a scene could not be loaded), the number of
-                    frame steps run, the girl's position, her lives and candies, the
-                    whole progress store, the build indexes of every scene loaded during
-                    the run in order ("visited": the first one and reloads included), and
-                    every object of the scene ("objects": name, tag, x, y, active and the
-                    class names of its components as "behaviours").
+                    frame steps run, the girl's position, her lives, hit points ("hp")
+                    and candies, the whole progress store, the build indexes of every
+                    scene loaded during the run in order ("visited": the first one and
+                    reloads included), and every object of the scene ("objects": name,
+                    tag, x, y, active and the class names of its components as
+                    "behaviours").
   --screenshot FILE At the end, write a PNG of the last frame (works with --headless).
   --map PATH        Play the Tiled map file PATH (any folder) as the scene of --scene,
                     instead of the map the build table gives that index; it uses the

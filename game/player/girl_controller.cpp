@@ -59,6 +59,8 @@ void GirlController::update() {
   ManageHUD();
   DamageControl();
   GraceStep();
+  SpendSideways();
+  AfterHurtStep();
   PlatformPassThrough();
   // Motion ran first, so a touch acts in the next frame step.
   for (int i = 0; i < input().touchCount(); ++i) {
@@ -88,6 +90,18 @@ void GirlController::HandlePauseKeys() {
     isPaused = true;
     ShowPauseScreen();
   }
+}
+
+// Running moves her directly; the body's own sideways speed only carries a knock-back, or
+// the shove of an enemy's round body under a stomp. Once she stands again out of the hurt
+// state it is spent: she has no friction (so that she never sticks to a wall), and without
+// this she would slide on for ever, or run slower or faster than she should.
+void GirlController::SpendSideways() {
+  if (body_ == nullptr || isDamaged || !TouchesFloorSolid() || !Stands()) return;
+  eng::Vec2 v = body_->velocity();
+  if (v.x == 0) return;
+  v.x = 0;
+  body_->setVelocity(v);
 }
 
 void GirlController::PlatformPassThrough() {

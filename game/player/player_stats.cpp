@@ -12,7 +12,7 @@ PlayerStats readPlayerStats(eng::Scene& scene) {
   // Any controller of the girl: platform, car, water or backup.
   const GirlController* controller = girl != nullptr ? girl->get<GirlController>() : nullptr;
   if (controller == nullptr) return {};
-  return {controller->currentLife, controller->currentScore};
+  return {controller->currentLife, controller->currentScore, controller->currentHp};
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// What the end state of a run reports about the girl: her lives and candies, read from her
-// controller in the scene. The app asks for them without knowing the game's classes.
+// What the end state of a run reports about the girl: her lives, hit points and candies,
+// read from her controller in the scene. The app asks for them without knowing the game's
+// classes.
 #include <optional>
 
 namespace eng {
@@ -12,6 +13,7 @@ namespace game {
 struct PlayerStats {
   std::optional<int> lives;    // empty when the scene has no girl's controller
   std::optional<int> candies;
+  std::optional<int> hitPoints;
 };
 
 // Reads the stats from the controller of the object tagged "Player", if there is one.

@@ -2,6 +2,8 @@
 // hits or in a pit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/physics_world.h"
 #include "tests/game/player_fixture.h"
 
@@ -52,6 +54,20 @@ TEST(PlayerHealth, AHitKnocksHerBackAwayFromHerFacingAndHurtsForHalfASecond) {
     EXPECT_FALSE(level.pc().isDamaged);
     EXPECT_FALSE(level.anim().getBool("Damaged"));
     EXPECT_FALSE(level.anim().getBool("DamagedJump"));
+
+    // Standing again, the knock-back is spent: she does not slide on, and she runs at her
+    // own speed, not her speed less the knock-back's.
+    level.step(30);
+    EXPECT_EQ(level.body().velocity().x, 0.0f);
+    const float still = level.girl().position().x;
+    level.step(30);
+    EXPECT_NEAR(level.girl().position().x, still, 1e-4f) << "no slide after the hurt state";
+    const eng::InputFrame away = axis(faceRight ? -1.0f : 1.0f);  // the shot is still there
+    level.step(1, away);  // the turn
+    const float turned = level.girl().position().x;
+    level.step(6, away);
+    EXPECT_NEAR(std::abs(level.girl().position().x - turned), level.pc().speed * 6 * kStep, 0.01f)
+        << "six steps at her own speed";
   }
 }
 
