@@ -23,6 +23,7 @@
 //                                  120 untimed ones in which the rats land. The crowded map is
 //                                  written to a temporary folder and played through --map's
 //                                  loader.
+//   BM_RawPhysicsStep_Crowd        the bare Box2D world of that crowded map (its floor).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -199,8 +200,8 @@ struct Walker {
 };
 
 struct RawLevel {
-  explicit RawLevel(const LevelMap& level) : world(b2Vec2(0, -9.81f)) {
-    LevelRun run(level);  // loads the map exactly as the frame step benchmark does
+  explicit RawLevel(const LevelMap& level, const std::string& mapFile = {}) : world(b2Vec2(0, -9.81f)) {
+    LevelRun run(level, mapFile);  // loads the map exactly as the frame step benchmark does
     run.restart();
     eng::Scene& scene = run.parts.runtime->scene();
     for (eng::GameObject* o : scene.allObjects()) {
@@ -278,8 +279,8 @@ struct RawLevel {
   long touching = 0;
 };
 
-void rawPhysicsStep(benchmark::State& state, const LevelMap& level) {
-  RawLevel raw(level);
+void rawPhysicsStep(benchmark::State& state, const LevelMap& level, const std::string& mapFile = {}) {
+  RawLevel raw(level, mapFile);
   for (int i = 0; i < 60; ++i) raw.step();  // settle on the ground
   for (auto _ : state) raw.step();
   state.SetItemsProcessed(state.iterations());
@@ -376,6 +377,10 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     if (level.code == "1-2") {
       benchmark::RegisterBenchmark("BM_FrameStep_Crowd", [level](benchmark::State& s) { crowdStep(s, level); })
+          ->Unit(benchmark::kMicrosecond)
+          ->Iterations(kCrowdTimedSteps);
+      benchmark::RegisterBenchmark("BM_RawPhysicsStep_Crowd",
+                                   [level](benchmark::State& s) { rawPhysicsStep(s, level, writeCrowdMap(level)); })
           ->Unit(benchmark::kMicrosecond)
           ->Iterations(kCrowdTimedSteps);
     }
