@@ -141,9 +141,15 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::silent() const { return !session().open || session().dummy; }
 
+void AudioSystem::notePlayed(const std::string& path) {
+  // Dropping the older half at twice the kept length costs one move per play on average.
+  if (played_.size() >= 2 * kPlayedKept) played_.erase(played_.begin(), played_.begin() + kPlayedKept);
+  played_.push_back(path);
+}
+
 void AudioSystem::playOnce(const SoundRef& clip, float volume) {
   if (!clip) return;
-  played_.push_back(clip->path);
+  notePlayed(clip->path);
   if (!impl_->joined) return;
   auto it = impl_->chunks.find(clip->path);
   if (it == impl_->chunks.end()) {
@@ -165,7 +171,7 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
     currentMusic_.clear();
     return;
   }
-  played_.push_back(clip->path);
+  notePlayed(clip->path);
   musicOwnVolume_ = clamp01(volume);
   if (!impl_->joined) return;
   if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {

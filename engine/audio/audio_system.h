@@ -6,6 +6,7 @@
 // one decides between the real device and the dummy driver. The mix is made in 32-bit
 // floats and passes through a peak limiter (engine/audio/limiter.h) on its way to the
 // device, so sounds that add up past full scale get quieter instead of clipping.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +42,15 @@ class AudioSystem {
   // Whether a clip was decoded (cached) by an earlier play.
   bool decoded(const std::string& path) const;
 
-  // The relative paths of every clip played since the last clear (music included).
+  // The relative paths of the clips played since the last clear (music included), oldest
+  // first: at least the last kPlayedKept of them, so a long run does not grow it for ever.
+  static constexpr std::size_t kPlayedKept = 1024;
   const std::vector<std::string>& played() const { return played_; }
   void clearPlayed() { played_.clear(); }
 
  private:
+  void notePlayed(const std::string& path);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::vector<std::string> played_;

@@ -26,6 +26,7 @@ Store& Component::store() const { return runtime().store(); }
 Random& Component::random() const { return runtime().random(); }
 PhysicsWorld& Component::physics() const { return object_->scene().physics(); }
 void Component::log(std::string_view line) const { runtime().log().info(line); }
+bool Component::logging() const { return runtime().log().keeps(LogLevel::Info); }
 
 void Component::reportMissing(std::string_view what) {
   if (!reported_) reported_ = std::make_unique<std::vector<std::string>>();

@@ -192,6 +192,8 @@ class Component {
   Random& random() const;
   PhysicsWorld& physics() const;
   void log(std::string_view line) const;
+  // Whether log() lines go anywhere now: a line that takes work to build waits for this.
+  bool logging() const;
 
  public:
   // Missing level data: logs `<Class> on "<object>": missing <what>; skipped` the first time

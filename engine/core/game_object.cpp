@@ -11,12 +11,15 @@
 namespace eng {
 
 ObjectRef::ObjectRef(GameObject* object) {
-  if (object != nullptr && !object->isRemoved()) ptr_ = object->weak_from_this();
+  if (object != nullptr && !object->isRemoved()) {
+    ptr_ = object->weak_from_this();
+    if (!ptr_.expired()) object_ = object;
+  }
 }
 
 GameObject* ObjectRef::get() const {
-  GameObject* o = ptr_.lock().get();
-  return o != nullptr && !o->isRemoved() ? o : nullptr;
+  if (object_ == nullptr || ptr_.expired()) return nullptr;
+  return object_->isRemoved() ? nullptr : object_;
 }
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
@@ -24,13 +27,6 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) { layer_ = layer; notifyTransformChanged(true); }
-
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
-}
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
@@ -62,33 +58,47 @@ float snap(float v) {
 
 }  // namespace
 
+const Affine2& GameObject::localRotation() const {
+  if (!localValid_) {
+    Affine2& r = localRotation_;
+    rotationBlock(localEuler_, r.a, r.b, r.c, r.d);
+    r.a = snap(r.a);
+    r.b = snap(r.b);
+    r.c = snap(r.c);
+    r.d = snap(r.d);
+    localLinear_ = {r.a * localScale_.x, r.b * localScale_.x, r.c * localScale_.y, r.d * localScale_.y, {}};
+    localValid_ = true;
+  }
+  return localRotation_;
+}
+
 Affine2 GameObject::localMatrix() const {
-  Affine2 m;
-  rotationBlock(localEuler_, m.a, m.b, m.c, m.d);
-  m.a = snap(m.a) * localScale_.x;
-  m.b = snap(m.b) * localScale_.x;
-  m.c = snap(m.c) * localScale_.y;
-  m.d = snap(m.d) * localScale_.y;
+  localRotation();
+  Affine2 m = localLinear_;
   m.t = localPosition_.xy();
   return m;
 }
 
 Affine2 GameObject::worldMatrix() const {
-  Affine2 local = localMatrix();
-  if (parent_ == nullptr) return local;
-  const Affine2 p = parent_->worldMatrix();
-  Affine2 w;
-  w.a = p.a * local.a + p.c * local.b;
-  w.b = p.b * local.a + p.d * local.b;
-  w.c = p.a * local.c + p.c * local.d;
-  w.d = p.b * local.c + p.d * local.d;
-  w.t = p.apply(local.t);
-  return w;
+  if (worldValid_) return world_;
+  const Affine2 local = localMatrix();
+  if (parent_ == nullptr) {
+    world_ = local;
+  } else {
+    const Affine2 p = parent_->worldMatrix();
+    Affine2& w = world_;
+    w.a = p.a * local.a + p.c * local.b;
+    w.b = p.b * local.a + p.d * local.b;
+    w.c = p.a * local.c + p.c * local.d;
+    w.d = p.b * local.c + p.d * local.d;
+    w.t = p.apply(local.t);
+  }
+  worldValid_ = true;
+  return world_;
 }
 
-Vec3 GameObject::position() const {
-  if (parent_ == nullptr) return localPosition_;
-  const Vec2 xy = parent_->worldMatrix().apply(localPosition_.xy());
+Vec3 GameObject::positionUnderParent() const {
+  const Vec2 xy = worldMatrix().t;
   return {xy.x, xy.y, parent_->position().z + localPosition_.z};
 }
 
@@ -112,23 +122,21 @@ void GameObject::setLocalPosition(Vec3 local) {
   notifyTransformChanged(true);
 }
 
-Vec3 GameObject::eulerAngles() const {
-  if (parent_ == nullptr) return localEuler_;
-  return parent_->eulerAngles() + localEuler_;
-}
-
 void GameObject::setEulerAngles(Vec3 world) {
   localEuler_ = parent_ == nullptr ? world : world - parent_->eulerAngles();
+  turnedOrScaled();
   notifyTransformChanged(true);
 }
 
 void GameObject::setLocalEulerAngles(Vec3 local) {
   localEuler_ = local;
+  turnedOrScaled();
   notifyTransformChanged(true);
 }
 
 void GameObject::setLocalScale(Vec3 scale) {
   localScale_ = scale;
+  turnedOrScaled();
   notifyTransformChanged(true);
 }
 
@@ -143,12 +151,14 @@ void GameObject::translateWorld(Vec3 delta) { setPosition(position() + delta); }
 void GameObject::rotate(Vec3 deltaDegrees) { setLocalEulerAngles(localEuler_ + deltaDegrees); }
 
 Vec2 GameObject::right() const {
+  if (parent_ == nullptr) return {localRotation().a, localRotation().b};
   float a, b, c, d;
   rotationBlock(eulerAngles(), a, b, c, d);
   return {snap(a), snap(b)};
 }
 
 Vec2 GameObject::up() const {
+  if (parent_ == nullptr) return {localRotation().c, localRotation().d};
   float a, b, c, d;
   rotationBlock(eulerAngles(), a, b, c, d);
   return {snap(c), snap(d)};
@@ -165,6 +175,8 @@ void GameObject::setParent(GameObject* parent) {
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
   localEuler_ = parent_ == nullptr ? worldEuler : worldEuler - parent_->eulerAngles();
+  turnedOrScaled();
+  worldValid_ = false;  // the parent changed before the position is worked out below
   setPosition(worldPos);
 }
 
@@ -173,6 +185,10 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   scene_.markStartPending();  // its creation callback runs at the next Scene::start()
+  if (c.info().hasUpdate) {
+    updating_.push_back(&c);
+    scene_.noteUpdater(*this);
+  }
   return c;
 }
 
@@ -192,7 +208,11 @@ int GameObject::sendMessage(std::string_view method, const MessageArg& arg) {
 
 void GameObject::setPoseFromPhysics(Vec2 position, float angleZDegrees) {
   localPosition_ = localFromWorld({position.x, position.y, this->position().z});
-  localEuler_.z = parent_ == nullptr ? angleZDegrees : angleZDegrees - parent_->eulerAngles().z;
+  const float z = parent_ == nullptr ? angleZDegrees : angleZDegrees - parent_->eulerAngles().z;
+  if (z != localEuler_.z) {
+    localEuler_.z = z;
+    turnedOrScaled();
+  }
   notifyTransformChanged(false);
 }
 
@@ -202,6 +222,7 @@ void GameObject::removeTransformListener(Component* c) {
 }
 
 void GameObject::notifyTransformChanged(bool includeSelf) {
+  worldValid_ = false;
   if (includeSelf) {
     for (Component* c : transformListeners_) c->onTransformChanged();
   }

@@ -2,6 +2,7 @@
 // A scene object: name, tag, layer, active flag, a transform with parent and children,
 // and the components that give it behaviour. Objects are owned by their Scene; other code
 // holds them through ObjectRef, which reads as null once the object is removed.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,18 +46,23 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setLayer(int layer);
   // Inactive objects (or objects under an inactive parent) get no frame step and no contacts.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+      if (!o->active_) return false;
+    }
+    return true;
+  }
   void setActive(bool active);
   bool isRemoved() const { return removed_; }
 
   // --- Transform. Positions in world units; rotations as Euler angles in degrees
   // (x, y, z): facing right is (0, 0, 0), facing left is (0, 180, 0).
-  Vec3 position() const;
+  Vec3 position() const { return parent_ == nullptr ? localPosition_ : positionUnderParent(); }
   void setPosition(Vec3 world);
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 local);
   // World rotation: the parent's Euler angles plus the local ones.
-  Vec3 eulerAngles() const;
+  Vec3 eulerAngles() const { return parent_ == nullptr ? localEuler_ : parent_->eulerAngles() + localEuler_; }
   void setEulerAngles(Vec3 world);
   Vec3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vec3 local);
@@ -72,6 +78,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec2 right() const;
   Vec2 up() const;
   Affine2 worldMatrix() const;
+  // Counts changes of the local Euler angles, the scale and the parent: while it and the
+  // parent stay the same, so does the linear part of the world matrix.
+  std::uint32_t linearVersion() const { return linearVersion_; }
 
   GameObject* parent() const { return parent_; }
   // Re-parents the object. The world position (and rotation) stay where they are.
@@ -86,6 +95,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* get() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The components whose class has a frame step, in the order they were added.
+  const std::vector<Component*>& updatingComponents() const { return updating_; }
 
   // Calls the method `method` on every component of this object that has one, at once.
   // Components without it ignore the message. Returns the number of receivers.
@@ -95,6 +106,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // --- Used by the runtime.
   void markRemoved() { removed_ = true; }
+  // Creation order in the scene (set by Scene when it makes the object).
+  std::uint64_t serial() const { return serial_; }
+  void setSerial(std::uint64_t serial) { serial_ = serial; }
+  // Whether the scene lists the object among those with a frame step (Scene::noteUpdater).
+  bool listedForUpdate() const { return listedForUpdate_; }
+  void setListedForUpdate() { listedForUpdate_ = true; }
   // Sets the world pose from the physics engine without echoing it back to the body.
   void setPoseFromPhysics(Vec2 position, float angleZDegrees);
   // Components that must hear about displacement (bodies) register here.
@@ -103,8 +120,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
  private:
   void notifyTransformChanged(bool includeSelf);
+  // The local Euler angles or scale changed: the cached rotation goes.
+  void turnedOrScaled() {
+    localValid_ = false;
+    ++linearVersion_;
+  }
+  Vec3 positionUnderParent() const;
   Vec3 localFromWorld(Vec3 world) const;
   Affine2 localMatrix() const;
+  // The rotation of the local Euler angles (before scale), from the cache.
+  const Affine2& localRotation() const;
 
   Scene& scene_;
   std::string name_;
@@ -112,13 +137,25 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   int layer_ = 0;
   bool active_ = true;
   bool removed_ = false;
+  bool listedForUpdate_ = false;
+  std::uint64_t serial_ = 0;
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_{1, 1, 1};
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> updating_;
   std::vector<Component*> transformListeners_;
+  // Caches: the local rotation (and with scale, the local linear part) until the Euler
+  // angles or the scale change; the world matrix until this object or one above it changes
+  // (every such change passes through notifyTransformChanged).
+  mutable Affine2 localRotation_;
+  mutable Affine2 localLinear_;
+  mutable Affine2 world_;
+  mutable bool localValid_ = false;
+  std::uint32_t linearVersion_ = 0;
+  mutable bool worldValid_ = false;
 };
 
 }  // namespace eng

@@ -23,6 +23,9 @@ class Log {
   // The most detailed level printed to stderr. Default: warnings and errors.
   void setLevel(LogLevel shown) { shown_ = shown; }
   LogLevel level() const { return shown_; }
+  // Whether a line of `level` goes anywhere (printed or captured), so a caller can skip
+  // building a line nobody reads.
+  bool keeps(LogLevel level) const { return capture_ || level <= shown_; }
   // Quiet: errors only; not quiet: everything.
   void setQuiet(bool quiet) { shown_ = quiet ? LogLevel::Error : LogLevel::Info; }
   // Keeps every line (of every level, printed or not) for tests.

@@ -20,7 +20,10 @@ class ObjectRef {
   bool operator==(const ObjectRef& o) const { return get() == o.get(); }
 
  private:
+  // The weak pointer says whether the object still exists; the plain one saves locking it
+  // (an atomic reference count) on every look (the game runs on one thread).
   std::weak_ptr<GameObject> ptr_;
+  GameObject* object_ = nullptr;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
@@ -24,6 +25,7 @@ Scene::~Scene() {
 
 GameObject& Scene::createObject(std::string name) {
   objects_.push_back(std::make_shared<GameObject>(*this, std::move(name)));
+  objects_.back()->setSerial(nextSerial_++);
   return *objects_.back();
 }
 
@@ -110,6 +112,7 @@ void Scene::destroy(GameObject& object, float delaySeconds) {
   const double when = runtime_.time().time() + std::max(0.0f, delaySeconds);
   auto [it, inserted] = removals_.try_emplace(&object, when);
   if (!inserted) it->second = std::min(it->second, when);
+  earliestRemoval_ = std::min(earliestRemoval_, it->second);
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
@@ -170,15 +173,49 @@ void Scene::start() {
   }
 }
 
+namespace {
+bool createdBefore(const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); }
+}  // namespace
+
+void Scene::noteUpdater(GameObject& object) {
+  if (object.listedForUpdate()) return;
+  object.setListedForUpdate();
+  if (updating_) {
+    pendingUpdaters_.push_back(&object);
+  } else if (updaters_.empty() || createdBefore(updaters_.back(), &object)) {
+    updaters_.push_back(&object);
+  } else {
+    updaters_.insert(std::upper_bound(updaters_.begin(), updaters_.end(), &object, createdBefore), &object);
+  }
+}
+
+void Scene::addPendingUpdaters() {
+  if (pendingUpdaters_.empty()) return;
+  std::sort(pendingUpdaters_.begin(), pendingUpdaters_.end(), createdBefore);
+  const auto middle = static_cast<std::ptrdiff_t>(updaters_.size());
+  updaters_.insert(updaters_.end(), pendingUpdaters_.begin(), pendingUpdaters_.end());
+  std::inplace_merge(updaters_.begin(), updaters_.begin() + middle, updaters_.end(), createdBefore);
+  pendingUpdaters_.clear();
+}
+
 void Scene::updateComponents() {
-  const std::size_t count = objects_.size();  // objects made during the step wait a step
-  for (std::size_t i = 0; i < count; ++i) {
-    GameObject* o = objects_[i].get();
+  // Objects made during the step wait a step: they join the list after it.
+  struct Updating {
+    Scene& scene;
+    explicit Updating(Scene& s) : scene(s) { scene.updating_ = true; }
+    ~Updating() {
+      scene.updating_ = false;
+      scene.addPendingUpdaters();
+    }
+  } updating(*this);
+  for (std::size_t i = 0; i < updaters_.size(); ++i) {
+    GameObject* o = updaters_[i];
     if (o->isRemoved() || !o->activeInHierarchy()) continue;
-    const std::size_t n = o->components().size();
+    const std::vector<Component*>& updating = o->updatingComponents();
+    const std::size_t n = updating.size();
     for (std::size_t k = 0; k < n; ++k) {
-      Component& c = *o->components()[k];
-      if (c.enabled() && c.started() && c.info().hasUpdate) c.update();
+      Component& c = *updating[k];
+      if (c.enabled() && c.started()) c.update();
     }
   }
 }
@@ -196,9 +233,7 @@ void Scene::removeNow(GameObject& object) {
 void Scene::processRemovals() {
   if (removals_.empty()) return;
   const double now = runtime_.time().time();
-  bool any = false;
-  for (const auto& [object, when] : removals_) any = any || when <= now;
-  if (!any) return;
+  if (earliestRemoval_ > now) return;
   // Remove in creation order (not pointer order) so that every run is the same.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
@@ -211,6 +246,10 @@ void Scene::processRemovals() {
   for (auto it = removals_.begin(); it != removals_.end();) {
     it = it->first->isRemoved() ? removals_.erase(it) : std::next(it);
   }
+  earliestRemoval_ = std::numeric_limits<double>::infinity();
+  for (const auto& [object, when] : removals_) earliestRemoval_ = std::min(earliestRemoval_, when);
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), [](const GameObject* o) { return o->isRemoved(); }),
+                  updaters_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->isRemoved(); }),
                  objects_.end());
 }

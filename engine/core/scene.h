@@ -1,6 +1,7 @@
 #pragma once
 // A scene owns its objects and its physics world. It runs one frame step in a fixed order
 // (physics, contacts, frame steps, removals) and creates objects from templates.
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ class Scene {
   // that existed when the step began, then the removals that are due.
   void updateComponents();
   void processRemovals();
+  // `object` got a component with a frame step: the frame steps visit it from now on (and
+  // skip the many objects that have none, such as tiles and scenery).
+  void noteUpdater(GameObject& object);
 
   std::size_t objectCount() const { return objects_.size(); }
   // The object at `index` (0 .. objectCount() - 1) in creation order: walks the scene
@@ -75,7 +79,15 @@ class Scene {
   int buildIndex_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  std::uint64_t nextSerial_ = 0;
+  // The objects with a component that has a frame step, in creation order; those noted
+  // while the frame steps run join after them.
+  std::vector<GameObject*> updaters_;
+  std::vector<GameObject*> pendingUpdaters_;
+  bool updating_ = false;
+  void addPendingUpdaters();
   std::map<GameObject*, double> removals_;  // object -> game time at which it goes
+  double earliestRemoval_ = std::numeric_limits<double>::infinity();  // of removals_
   bool startPending_ = false;
 };
 

@@ -27,6 +27,7 @@ struct Collider2D::Impl {
   PhysicsObject* record = nullptr;
   b2Fixture* fixture = nullptr;
   bool removed = false;
+  bool circle = false;  // a CircleCollider2D (known once, at its attach)
 };
 
 // A mass of 0 reads back as 0 but Box2D needs a positive one for a dynamic body.

@@ -52,6 +52,15 @@ struct PhysicsObject {
   ShapeFrame frame;
   b2Vec2 syncedPosition{0, 0};  // the body's pose when it and the object last agreed
   float syncedAngle = 0;
+  // The object turned in place since and the body was left at an older angle, which nothing
+  // on it can show (centred circles on a body that does not simulate): syncedAngle is then
+  // the object's angle, not the body's, and settleTurn puts it on the body when it matters.
+  bool turnOffBody = false;
+  Vec3 syncedScale{1, 1, 1};  // the object's scale when `frame` was last worked out
+  // What `frame` was worked out from, so a plain move need not work it out again.
+  bool frameKnown = false;
+  std::uint32_t frameVersion = 0;  // the object's linearVersion()
+  float frameAngle = 0;            // the body angle taken out
 
   // Queued for the search of contacts that Box2D does not report (neither body dynamic).
   bool queued = false;

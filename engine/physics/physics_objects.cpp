@@ -35,6 +35,13 @@ ShapeFrame frameOf(const GameObject& o, float bodyAngle) {
           snapUnit(-s * m.c + c * m.d)};
 }
 
+void noteFrame(PhysicsObject& r, float bodyAngle) {
+  r.frameKnown = true;
+  r.frameVersion = r.object->linearVersion();
+  r.frameAngle = bodyAngle;
+  r.syncedScale = r.object->localScale();
+}
+
 // Smallest half extent or radius: Box2D cannot build thinner shapes.
 constexpr float kMinExtent = 0.005f;
 
@@ -156,6 +163,7 @@ void PhysicsWorld::Impl::createStaticBody(PhysicsObject& r) {
   r.body = world.CreateBody(&def);
   r.ownsStaticBody = true;
   r.frame = frameOf(*r.object, def.angle);
+  noteFrame(r, def.angle);
   r.syncedPosition = def.position;
   r.syncedAngle = def.angle;
 }
@@ -170,6 +178,8 @@ std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
   std::vector<Collider2D*> dropped = std::move(r.colliders);
   r.colliders.clear();
   r.body = nullptr;
+  r.turnOffBody = false;
+  r.frameKnown = false;
   r.ownsStaticBody = false;
   if (r.rigidbody != nullptr) r.rigidbody->impl().body = nullptr;
   r.rigidbody = nullptr;
@@ -178,6 +188,8 @@ std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
 }
 
 void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
+  settleTurn(r);
+  collider.impl().circle = dynamic_cast<const CircleCollider2D*>(&collider) != nullptr;
   b2PolygonShape polygon;
   b2CircleShape circle;
   b2FixtureDef def;
@@ -251,11 +263,20 @@ void PhysicsWorld::Impl::setMoving(PhysicsObject& r, bool isMoving) {
 }
 
 namespace {
-bool onlyCentredCircles(const PhysicsObject& r) {
-  for (const Collider2D* c : r.colliders) {
-    if (dynamic_cast<const CircleCollider2D*>(c) == nullptr || !(c->offset == Vec2{})) return false;
+bool onlyCentredCircles(PhysicsObject& r) {
+  for (Collider2D* c : r.colliders) {
+    if (!c->impl().circle || !(c->offset == Vec2{})) return false;
   }
   return !r.colliders.empty();
+}
+
+// A turn about z of this object leaves the shapes of centred circles as they are: it has no
+// parent, its own axes are not squashed (no tilt about x, y a facing turn) and its scale is
+// the one its shapes were made for.
+bool turnKeepsCircles(const GameObject& o, const PhysicsObject& r) {
+  if (o.parent() != nullptr) return false;
+  const Vec3 e = o.localEulerAngles();
+  return e.x == 0 && (e.y == 0 || std::fmod(e.y, 180.0f) == 0) && o.localScale() == r.syncedScale;
 }
 }  // namespace
 
@@ -277,23 +298,37 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   if (!active && r.active) setEnabled(r, false);
   const b2Vec2 p = positionOf(o);
   const float angle = angleOf(o);
-  if (!(p == r.body->GetPosition()) || angle != r.body->GetAngle()) {
-    // A centred circle turning where it stands (a spinning candy) covers the same ground:
-    // there is nothing new for it to meet, so skip the search for new pairs.
-    const bool turnsInPlace = p == r.body->GetPosition() && onlyCentredCircles(r);
+  const float bodyAngle = r.turnOffBody ? r.syncedAngle : r.body->GetAngle();
+  const bool samePlace = p == r.body->GetPosition();
+  if (samePlace && angle != bodyAngle && active == r.active && r.body->GetType() != b2_dynamicBody &&
+      onlyCentredCircles(r) && turnKeepsCircles(o, r)) {
+    // A centred circle turning where it stands on a body that does not simulate (a spinning
+    // candy): it covers the same ground, meets nothing new and keeps its shape, so Box2D
+    // need not hear of it.
+    r.syncedAngle = angle;
+    r.turnOffBody = true;
+    return;
+  }
+  if (!samePlace || angle != bodyAngle) {
     r.body->SetTransform(p, angle);
     r.body->SetAwake(true);
     r.syncedPosition = p;
     r.syncedAngle = angle;
-    if (r.body->GetType() != b2_dynamicBody && !turnsInPlace) {
+    r.turnOffBody = false;
+    if (r.body->GetType() != b2_dynamicBody) {
       wakeTouching(r.body);
       queueManual(r, true);
     }
   }
-  const ShapeFrame frame = frameOf(o, angle);
-  if (!(frame == r.frame)) {
-    r.frame = frame;
-    reshape(r);
+  const float frameAngle = r.turnOffBody ? r.body->GetAngle() : angle;
+  // A top-level object that only moved keeps its shapes: no need to work the frame out again.
+  if (!r.frameKnown || o.parent() != nullptr || o.linearVersion() != r.frameVersion || frameAngle != r.frameAngle) {
+    const ShapeFrame frame = frameOf(o, frameAngle);
+    noteFrame(r, frameAngle);
+    if (!(frame == r.frame)) {
+      r.frame = frame;
+      reshape(r);
+    }
   }
   if (active && !r.active) setEnabled(r, true);
 }
@@ -318,6 +353,18 @@ void PhysicsWorld::Impl::reshape(PhysicsObject& r) {
   if (r.body->GetType() != b2_dynamicBody) {
     wakeTouching(r.body);
     queueManual(r, true);
+  }
+}
+
+void PhysicsWorld::Impl::settleTurn(PhysicsObject& r) {
+  if (!r.turnOffBody || r.body == nullptr) return;
+  r.turnOffBody = false;
+  r.body->SetTransform(r.body->GetPosition(), r.syncedAngle);
+  const ShapeFrame frame = frameOf(*r.object, r.syncedAngle);
+  noteFrame(r, r.syncedAngle);
+  if (!(frame == r.frame)) {
+    r.frame = frame;
+    reshape(r);
   }
 }
 
@@ -348,7 +395,8 @@ void PhysicsWorld::Impl::syncToObjects() {
   for (PhysicsObject* r : moving) {
     const b2Body* b = r->body;
     if (b == nullptr || !b->IsAwake() || !b->IsEnabled()) continue;
-    if (b->GetPosition() == r->syncedPosition && b->GetAngle() == r->syncedAngle) continue;
+    const float angle = r->turnOffBody ? r->syncedAngle : b->GetAngle();
+    if (b->GetPosition() == r->syncedPosition && angle == r->syncedAngle) continue;
     int depth = 0;
     for (const GameObject* p = r->object->parent(); p != nullptr; p = p->parent()) ++depth;
     nested = nested || depth > 0;
@@ -362,7 +410,7 @@ void PhysicsWorld::Impl::syncToObjects() {
   for (const auto& [depth, r] : syncScratch) {
     b2Body* b = r->body;
     const b2Vec2 p = b->GetPosition();
-    const float angle = b->GetAngle();
+    const float angle = r->turnOffBody ? r->syncedAngle : b->GetAngle();
     r->syncedPosition = p;
     r->syncedAngle = angle;
     r->object->setPoseFromPhysics({p.x, p.y}, angle / kDegToRad);

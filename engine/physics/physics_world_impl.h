@@ -86,6 +86,8 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
   // of the active flag or of scale and mirroring.
   void syncFromObject(PhysicsObject& record);
   void reshape(PhysicsObject& record);
+  // Puts an angle kept off the body (turnOffBody) on it, before anything relies on it.
+  void settleTurn(PhysicsObject& record);
   void setEnabled(PhysicsObject& record, bool enabled);
   void refilter(PhysicsObject& record);
   void setMoving(PhysicsObject& record, bool isMoving);

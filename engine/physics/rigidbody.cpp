@@ -113,6 +113,7 @@ void Rigidbody2D::setBodyType(BodyType t) {
   if (i.body == nullptr) return;
   PhysicsWorld::Impl& w = *i.world;
   PhysicsObject& r = *i.record;
+  w.settleTurn(r);  // a simulated body turns with its true angle
   // Box2D ends the body's own contacts in SetType; the world's own pairs end here.
   w.endManualPairs(r);
   i.body->SetType(toBox2D(t));

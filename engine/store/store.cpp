@@ -268,12 +268,17 @@ bool Store::save() {
     return true;
   }
   if (!notSaved_.empty()) return false;  // said once, when the store was opened
+  if (fileWrites_ > 0 && values_ == savedValues_) {
+    ++saveCount_;  // the file already holds exactly this
+    return true;
+  }
   std::string error;
   if (!writeFileAtomically(path_, serialize(values_), error)) {
     report("progress store: could not save " + path_ + ": " + error + " (the previous save is kept)");
     return false;
   }
   ++saveCount_;
+  ++fileWrites_;
   savedValues_ = values_;
   return true;
 }

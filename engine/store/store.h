@@ -61,8 +61,11 @@ class Store {
   void deleteAll();
   // Writes the file atomically. Returns false (and logs) when it could not be written;
   // the previous file is then untouched. Returns false without writing (and without a new
-  // log line) while notSaved() is set.
+  // log line) while notSaved() is set. A save that would write the very bytes this store
+  // last wrote succeeds without touching the disk (no write, no fsync).
   bool save();
+  // Number of times save() wrote the file (for tests: a repeated save writes nothing).
+  int fileWrites() const { return fileWrites_; }
   // Why this store is kept in memory only (see above); empty when save() writes the file.
   const std::string& notSaved() const { return notSaved_; }
   // True when notSaved() is set because another instance of the game holds the store.
@@ -103,6 +106,7 @@ class Store {
   std::string notSaved_;
   StoreLock lock_;
   int saveCount_ = 0;
+  int fileWrites_ = 0;  // also: savedValues_ is what this store itself last wrote
 };
 
 }  // namespace eng

@@ -108,7 +108,7 @@ void GirlController::PlatformPassThrough() {
   if (body_ == nullptr) return;
   const float vy = body_->velocity().y;
   const bool rising = vy > PassThroughSpeed();
-  if (rising) {
+  if (rising && logging()) {
     std::ostringstream line;
     line << "velocidade do y " << vy;
     log(line.str());

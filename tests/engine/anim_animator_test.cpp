@@ -133,6 +133,37 @@ TEST_F(AnimAnimator, AnimChangingClipRestartsItFromTheFirstFrame) {
   EXPECT_GT(frame, 0);
 }
 
+// The rules are worked through again only when something changed: a value set before the
+// controller arrived, a controller put in the field directly, or a parameter set while another
+// controller that does not know it was in place must each still pick the clip.
+TEST_F(AnimAnimator, AnimRulesFireAfterEveryKindOfChange) {
+  eng::GameObject& o = game.make("late");
+  o.add<eng::SpriteRenderer>();
+  auto& a = o.add<eng::Animator>();
+  a.setBool("Running", true);  // no controller yet
+  a.controller = controller("Blink");
+  game.step(1);
+  EXPECT_EQ(a.currentClip(), "run") << "a value set before the controller";
+
+  a.controller = controller("Solid");  // the field, not setController
+  game.step(1);
+  EXPECT_EQ(a.currentClip(), "still");
+  EXPECT_EQ(shownFrame(a), "magenta.svg");
+  a.setBool("Done", true);  // Solid has no such parameter
+  a.controller = controller("Blink");
+  game.step(1);
+  EXPECT_EQ(a.currentClip(), "finish") << "a value set under a controller that did not know it";
+  EXPECT_EQ(shownFrame(a), "frame_0.svg");
+
+  a.setBool("Done", false);
+  EXPECT_EQ(a.currentClip(), "run") << "at once, without a frame step";
+  EXPECT_EQ(a.currentFrame(), 0);
+  a.setBool("Running", false);
+  a.setBool("Running", false);  // the same value again changes nothing
+  EXPECT_EQ(a.currentClip(), "idle");
+  EXPECT_EQ(shownFrame(a), "frame_0.svg");
+}
+
 TEST_F(AnimAnimator, AnimSetControllerSwapsTheLookAndKeepsParameters) {
   eng::Animator& a = animated();
   a.setBool("Hurt", true);

@@ -55,6 +55,21 @@ TEST(AudioSystem, AudioSilentMusicGoesOnPlayingWhileTheOutputMixes) {
   EXPECT_TRUE(audio.musicPlaying());
 }
 
+TEST(AudioSystem, AudioTheListOfPlayedSoundsKeepsTheLatestOnly) {
+  eng::AudioSystem audio(true);
+  const eng::SoundRef jump = gameSound("sounds/jump.wav"), candy = gameSound("sounds/candy.wav");
+  constexpr std::size_t plays = 5 * eng::AudioSystem::kPlayedKept + 7;
+  for (std::size_t i = 0; i < plays; ++i) audio.playOnce(i % 3 == 0 ? candy : jump);
+  const auto& played = audio.played();
+  ASSERT_GE(played.size(), eng::AudioSystem::kPlayedKept);
+  EXPECT_LE(played.size(), 2 * eng::AudioSystem::kPlayedKept) << "bounded";
+  // The newest last, in order.
+  for (std::size_t back = 1; back <= eng::AudioSystem::kPlayedKept; ++back) {
+    const std::size_t i = plays - back;
+    ASSERT_EQ(played[played.size() - back], i % 3 == 0 ? "sounds/candy.wav" : "sounds/jump.wav") << back;
+  }
+}
+
 TEST(AudioSystem, AudioUndecodableFileIsListedAndReportedOnce) {
   const std::filesystem::path bad = std::filesystem::temp_directory_path() / "dreamhop_not_a_sound.wav";
   std::ofstream(bad) << "this is not a sound";

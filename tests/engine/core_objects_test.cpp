@@ -81,6 +81,61 @@ TEST_F(CoreObjects, AChildFollowsItsParentAndKeepsItsWorldPoseWhenLeft) {
   EXPECT_TRUE(platform.children().empty());
 }
 
+// Objects keep their world matrix until they or an object above them change: after every kind
+// of change above it, a child read before the change reads what a chain never read before does.
+TEST_F(CoreObjects, ACachedWorldPoseFollowsEveryChangeAbove) {
+  struct Chain {
+    eng::GameObject* top;
+    eng::GameObject* middle;
+    eng::GameObject* child;
+  };
+  const auto chain = [this](const std::string& prefix) {
+    Chain c{&game.make(prefix + "top"), &game.make(prefix + "middle"), &game.make(prefix + "child")};
+    c.middle->setParent(c.top);
+    c.child->setParent(c.middle);
+    c.middle->setLocalPosition({1, 0, 0});
+    c.child->setLocalPosition({0.5f, 2, 0});
+    return c;
+  };
+  const auto copyOf = [&chain](const Chain& from) {
+    Chain fresh = chain("fresh ");
+    for (auto [src, dst] : {std::pair{from.top, fresh.top}, {from.middle, fresh.middle}, {from.child, fresh.child}}) {
+      dst->setLocalPosition(src->localPosition());
+      dst->setLocalEulerAngles(src->localEulerAngles());
+      dst->setLocalScale(src->localScale());
+    }
+    return fresh;
+  };
+  struct Change {
+    const char* what;
+    void (*apply)(Chain&);
+  };
+  const Change changes[] = {
+      {"the top moves", [](Chain& c) { c.top->setPosition({4, -2, 0}); }},
+      {"the top faces left", [](Chain& c) { c.top->setEulerAngles({0, 180, 0}); }},
+      {"the middle turns", [](Chain& c) { c.middle->rotate({0, 0, 30}); }},
+      {"the middle stretches", [](Chain& c) { c.middle->setLocalScale({2, 0.5f, 1}); }},
+      {"physics moves and turns the top", [](Chain& c) { c.top->setPoseFromPhysics({3, 7}, 15); }},
+      {"the top is translated along its axes", [](Chain& c) { c.top->translate({1, 1, 0}); }},
+  };
+  Chain cached = chain("cached ");
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)cached.child->worldMatrix();  // read before the change, so a stale copy would show
+    (void)cached.child->right();
+    change.apply(cached);
+    const Chain fresh = copyOf(cached);
+    const eng::Affine2 got = cached.child->worldMatrix(), want = fresh.child->worldMatrix();
+    EXPECT_EQ(got.a, want.a);
+    EXPECT_EQ(got.b, want.b);
+    EXPECT_EQ(got.c, want.c);
+    EXPECT_EQ(got.d, want.d);
+    EXPECT_EQ(got.t, want.t);
+    EXPECT_TRUE(near(cached.child->position(), fresh.child->position()));
+    EXPECT_EQ(cached.child->right(), fresh.child->right());
+  }
+}
+
 TEST_F(CoreObjects, FindsByTagAndNameOnlyActiveLiveObjects) {
   eng::GameObject& a = game.make("enemy-a", "Enemy");
   eng::GameObject& b = game.make("enemy-b", "Enemy");

@@ -13,6 +13,7 @@
 #include <map>
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
@@ -247,6 +248,37 @@ TEST_F(StoreFile, AFailedSaveKeepsThePreviousFile) {
 
   eng::Store nowhere(dir.file("missing-folder/progress.store"), &log);
   EXPECT_FALSE(nowhere.save());
+}
+
+// A save of the bytes this store last wrote skips the disk (no write, no fsync), and only then:
+// a failed save in between, or a change, still writes.
+TEST_F(StoreFile, ASaveOfWhatTheFileAlreadyHoldsWritesNothing) {
+  eng::Store store(path, &log);
+  const auto fileValue = [this] {
+    std::map<std::string, eng::Store::Value> values;
+    std::string error;
+    EXPECT_TRUE(eng::Store::parse(readFile(path), values, error)) << error;
+    return std::get<int>(values.at("vidas"));
+  };
+  store.setInt("vidas", 3);
+  ASSERT_TRUE(store.save());
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(store.fileWrites(), 1);
+  EXPECT_EQ(store.saveCount(), 2) << "still a successful save for whoever asked";
+
+  store.setInt("vidas", 2);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(store.fileWrites(), 2);
+  store.setInt("vidas", 1);
+  EXPECT_FALSE(test::onAFullDisk([&] { return store.save(); }));
+  store.setInt("vidas", 2);  // back to what the file holds
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(store.fileWrites(), 2);
+  EXPECT_EQ(fileValue(), 2);
+  store.setInt("vidas", 1);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(store.fileWrites(), 3);
+  EXPECT_EQ(fileValue(), 1);
 }
 
 }  // namespace
