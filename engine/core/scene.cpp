@@ -211,10 +211,10 @@ void Scene::updateComponents() {
   for (std::size_t i = 0; i < updaters_.size(); ++i) {
     GameObject* o = updaters_[i];
     if (o->isRemoved() || !o->activeInHierarchy()) continue;
-    const std::vector<Component*>& updating = o->updatingComponents();
-    const std::size_t n = updating.size();
+    const std::vector<Component*>& components = o->updatingComponents();
+    const std::size_t n = components.size();
     for (std::size_t k = 0; k < n; ++k) {
-      Component& c = *updating[k];
+      Component& c = *components[k];
       if (c.enabled() && c.started()) c.update();
     }
   }
