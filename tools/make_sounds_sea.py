@@ -4,8 +4,8 @@
     python3 tools/make_sounds_sea.py
 
 Built on the helpers of make_sounds.py (same rate, level and fades) and as deterministic:
-the stroke (a soft push of water with a rising blub), a few bubbles, and the slow, dreamy
-loop of the sea levels.
+the stroke (a soft push of water with a rising blub) and the slow, dreamy loop of the sea
+levels, with a bubble now and then.
 """
 import math
 import os
@@ -27,10 +27,6 @@ def effects(rng):
     n = int(0.28 * ms.RATE)
     whoosh = [v * math.sin(math.pi * i / n) for i, v in enumerate(ms.noise(0.28, rng, 3, 0.92, a=0.03, r=0.1))]
     ms.effect('swim_stroke.wav', ms.mix(whoosh, ms.at(bubble(260, 0.12), 0.12, n)))
-    # Bubbles: three small ones one after the other, higher and higher.
-    total = int(0.4 * ms.RATE)
-    ms.effect('swim_bubbles.wav', ms.mix(ms.at(bubble(420), 0.0, total), ms.at(bubble(560), 0.11, total),
-                                         ms.at(bubble(700, 0.07), 0.24, total)))
 
 
 def sea_music():
@@ -61,7 +57,7 @@ def main():
     os.makedirs(ms.OUT, exist_ok=True)
     effects(random.Random(2222))
     ms.write_music('sea_music', sea_music())
-    for name in ('swim_stroke.wav', 'swim_bubbles.wav', 'sea_music.ogg'):
+    for name in ('swim_stroke.wav', 'sea_music.ogg'):
         print(name, os.path.getsize(os.path.join(ms.OUT, name)))
 
 

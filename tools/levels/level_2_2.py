@@ -55,8 +55,8 @@ def fish(x, y):
     return lv.enemy("peixe", x, y=y)
 
 
-def puffer(x, y, rising=True):
-    return lv.enemy("baiacu", x, y=y, direction=rising, player=lv.player)
+def puffer(x, y, rising=True, **props):
+    return lv.enemy("baiacu", x, y=y, direction=rising, player=lv.player, **props)
 
 
 # A: open water; the trail rises gently to teach the stroke.
@@ -101,18 +101,18 @@ lv.prop(WEED, 142, 0.8, 2.4)
 
 # E: both together, with a heart first: a pufferfish bobbing low under the trail and a
 # fish that comes at her over the weed reef.
-lv.heart(158, 5.5)
-puffer(168, 2.45)
-trail([(156, 5.5), (168, 7.0), (194, 7.0)])
-fish(188, 5.2)
+lv.heart(160, 4.6)
+puffer(168, 2.45, speed=0.6)
+trail([(156, 5.5), (166, 6.2), (194, 6.2)])
+fish(188, 4.7)
 for x in (180, 183.5, 187, 190.5):
-    lv.prop(WEED, x, 0.8, 2.4)
-lv.candy(181, 7.7)
-lv.candy(183, 8.1)
-lv.piece_at(185.5, 8.3)
+    lv.prop(WEED, x, 1.0, 2.8)
+lv.candy(181.5, 6.6)
+lv.candy(183.5, 6.9)
+lv.piece_at(185.5, 7.2)
 
 # F: down to the exit arch on the sand.
-trail([(194, 7.0), (204, 3.4), (210, 3.0)])
+trail([(194, 6.2), (204, 3.4), (210, 3.0)])
 lv.prop(SHELL, 200, 0.8, 0.5)
 lv.prop(ROCK, 206, 1.4, 0.9)
 lv.exit(214)
