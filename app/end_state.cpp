@@ -52,7 +52,8 @@ nlohmann::ordered_json objectList(eng::Scene& scene) {
 
 }  // namespace
 
-nlohmann::ordered_json endState(eng::Runtime& runtime, const std::vector<int>& visited) {
+nlohmann::ordered_json endState(eng::Runtime& runtime, const std::vector<int>& visited,
+                                const eng::TextureMemory& textures) {
   nlohmann::ordered_json state;
   eng::Scene& scene = runtime.scene();
   const auto failed = runtime.failedScene();
@@ -75,15 +76,17 @@ nlohmann::ordered_json endState(eng::Runtime& runtime, const std::vector<int>& v
   }
   state["store"] = std::move(store);
   state["visited"] = visited;
+  state["textures"] = textures.textures;
+  state["textureBytes"] = textures.bytes;
   state["objects"] = objectList(scene);
   return state;
 }
 
 bool writeEndState(eng::Runtime& runtime, const std::vector<int>& visited, const std::string& path,
-                   std::string& error) {
+                   std::string& error, const eng::TextureMemory& textures) {
   // A store key (or an object name) that is not valid UTF-8 shows with U+FFFD instead of
   // failing the dump.
-  const std::string text = endState(runtime, visited).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string text = endState(runtime, visited, textures).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) {
     error = path + ": cannot write the end state";

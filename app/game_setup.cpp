@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/end_state.h"
+#include "app/frame_stats.h"
 #include "app/headless_runner.h"
 #include "app/map_scene.h"
 #include "app/options.h"
@@ -18,6 +19,7 @@
 #include "engine/data/scene_library.h"
 #include "engine/data/scene_provider.h"
 #include "engine/input/recording.h"
+#include "engine/render/raster_disk_cache.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/text_cache.h"
 #include "engine/register_components.h"
@@ -225,6 +227,7 @@ int runGame(const Options& options) {
   std::optional<eng::ReplaySource> replaySource;
   if (replay) replaySource.emplace(std::move(replay->frames));
   int status = 0;
+  eng::TextureMemory textures;  // of the last frame drawn, for the end state
   if (options.headless) {
     NoInput none;
     eng::InputSource& source = replaySource ? static_cast<eng::InputSource&>(*replaySource) : none;
@@ -232,7 +235,13 @@ int runGame(const Options& options) {
     limits.maxFrames = options.frames;
     limits.replay = replaySource ? &*replaySource : nullptr;
     if (!options.recordPath.empty()) limits.record = &header.frames;
+    FrameStats stats;
+    if (options.stats) {
+      runtime.setStepTiming(true);
+      limits.stats = &stats;
+    }
     const HeadlessResult result = runHeadless(runtime, source, limits);
+    if (options.stats) std::printf("%s\n", stats.summary().c_str());
     if (result.end == HeadlessEnd::SceneFailed) {
       parts.log.info("the run ends at scene " + std::to_string(*runtime.failedScene()) + ", which could not load");
     }
@@ -245,7 +254,7 @@ int runGame(const Options& options) {
     }
     if (!options.screenshotPath.empty() &&
         !eng::renderScreenshot(runtime, options.screenshotPath, options.width, options.height, error,
-                               eng::TextCache::defaultFontPath(options.dataDir))) {
+                               eng::TextCache::defaultFontPath(options.dataDir), &textures)) {
       parts.log.error("--screenshot: " + error);
       status = 1;
     }
@@ -256,13 +265,15 @@ int runGame(const Options& options) {
     config.screenshotPath = options.screenshotPath;
     config.recordPath = options.recordPath;
     config.fontPath = eng::TextCache::defaultFontPath(options.dataDir);
+    config.rasterCache = eng::RasterDiskCache::userFolder();
+    config.stats = options.stats;
     // A replay in the window ends with its last frame, as it does headless.
     const long replayFrames = replaySource ? static_cast<long>(replaySource->size()) : -1;
     config.maxFrames = options.frames.value_or(replayFrames);
-    status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header);
+    status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header, &textures);
   }
 
-  if (!options.statePath.empty() && !writeEndState(runtime, parts.visited, options.statePath, error)) {
+  if (!options.statePath.empty() && !writeEndState(runtime, parts.visited, options.statePath, error, textures)) {
     parts.log.error(error);
     status = 1;
   }

@@ -1,5 +1,7 @@
 #include "app/headless_runner.h"
 
+#include "app/frame_stats.h"
+
 #include "engine/core/runtime.h"
 #include "engine/input/recording.h"
 
@@ -29,6 +31,7 @@ HeadlessResult runHeadless(eng::Runtime& runtime, eng::InputSource& source, cons
     if (limits.record != nullptr) limits.record->push_back(frame);
     runtime.input().beginStep(frame);
     runtime.step();
+    if (limits.stats != nullptr) limits.stats->addStep(runtime.stepTimes());
     ++result.frames;
   }
   return result;

@@ -12,10 +12,13 @@ class ReplaySource;
 
 namespace app {
 
+class FrameStats;
+
 struct HeadlessLimits {
   std::optional<long> maxFrames;              // stop after this many frame steps
   const eng::ReplaySource* replay = nullptr;  // stop once its last frame was played
   std::vector<eng::InputFrame>* record = nullptr;  // every frame fed, for --record
+  FrameStats* stats = nullptr;  // the split of every frame step, for --stats (step timing on)
 };
 
 enum class HeadlessEnd { Frames, Quit, ReplayFinished, SceneFailed };

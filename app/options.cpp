@@ -108,6 +108,7 @@ const std::vector<OptionRule>& optionRules() {
          o.logLevel = eng::logLevelNamed(v);
          return o.logLevel ? std::string() : "expects error, warning or info, not \"" + std::string(v) + "\"";
        }},
+      {"--stats", false, [](Options& o, std::string_view) { o.stats = true; return std::string(); }},
       {"--help", false, [](Options& o, std::string_view) { o.help = true; return std::string(); }},
   };
   return all;
@@ -215,6 +216,11 @@ Plays Dreamhop in a window, from the boot scene.
   --log-level LEVEL What the log prints on stderr: error (errors only), warning (errors
                     and warnings about bad or missing data: the default; errors only with
                     --check-data) or info (everything).
+  --stats           Show the frame-time overlay from the start (F3 shows or hides it in
+                    the window): frames per second and where a frame step's time goes
+                    (physics, contacts, behaviours) and the drawing, averaged over half
+                    a second. Headless, one line with the averages of the whole run is
+                    printed at the end.
   --help            Print this text.
 
 Exit status: 0 after a normal end (also when the game asked for a scene that does not

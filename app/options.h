@@ -26,6 +26,7 @@ struct Options {
   int height = 720;
   std::string ads = "null";           // --ads null|preview: the advertising services
   std::optional<eng::LogLevel> logLevel;  // --log-level LEVEL, --verbose (info)
+  bool stats = false;                 // --stats: the frame-time overlay (F3 in the window)
   bool help = false;                  // --help
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/frame_stats.h"
 #include "app/save_on_leave.h"
 
 #include "engine/core/runtime.h"
@@ -103,7 +104,7 @@ double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 }  // namespace
 
 int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
-              const eng::Recording& recordingHeader) {
+              const eng::Recording& recordingHeader, eng::TextureMemory* textures) {
   SdlVideo video;
   if (!video.ok) {
     fail("cannot start the video system");
@@ -131,6 +132,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
   {
     const WindowAttachment attachment(runtime, window.get());
     eng::Renderer renderer(sdl.get(), &runtime.log(), config.fontPath);
+    renderer.textures().setDiskCache(config.rasterCache);
     eng::SdlInputSource devices(window.get(), sdl.get());
     eng::InputSource& source = replay != nullptr ? *replay : devices;
     eng::Recording recording = recordingHeader;
@@ -145,12 +147,20 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
     bool running = true;
     LeaveWatch leaving;
     updateScreen(sdl.get(), runtime);
+    bool statsOn = config.stats;
+    FrameStats frameStats;
+    runtime.setStepTiming(statsOn);
 
     while (running) {
       if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) break;
       devices.pollEvents();  // also while replaying: closing the window still quits
       if (devices.quitRequested()) break;
       if (devices.takeFullscreenToggle()) toggleFullscreen(window.get(), runtime);
+      if (devices.takeStatsToggle()) {
+        statsOn = !statsOn;
+        runtime.setStepTiming(statsOn);
+        frameStats = FrameStats{};
+      }
       updateScreen(sdl.get(), runtime);
 
       const Uint64 now = SDL_GetPerformanceCounter();
@@ -162,6 +172,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
         if (recording_on) recording.frames.push_back(frame);
         runtime.input().beginStep(frame);
         runtime.step();
+        if (statsOn) frameStats.addStep(runtime.stepTimes());
         accumulator -= step;
         ++steps;
         ++frames;
@@ -182,7 +193,12 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       const Uint64 beforeRender = SDL_GetPerformanceCounter();
       if (lastRender == 0 || seconds(beforeRender - lastRender) >= renderInterval - 0.002) {
         renderer.draw(runtime.scene(), runtime.screen());
+        if (statsOn) {
+          frameStats.addFrame(seconds(SDL_GetPerformanceCounter() - beforeRender), seconds(beforeRender));
+          renderer.drawOverlay(frameStats.text(), runtime.screen());
+        }
         SDL_RenderPresent(sdl.get());
+        if (lastRender == 0) runtime.log().info("first frame presented");
         lastRender = beforeRender;
       }
       // Without working vsync, sleep until the next step is due rather than spin.
@@ -199,6 +215,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
       // The last frame, drawn once more so that it shows the state after the last step.
       updateScreen(sdl.get(), runtime);
       renderer.draw(runtime.scene(), runtime.screen());
+      if (statsOn) renderer.drawOverlay(frameStats.text(), runtime.screen());
       std::string error;
       if (!eng::saveRendererFrame(sdl.get(), config.screenshotPath, error)) {
         std::fprintf(stderr, "dreamhop: --screenshot: %s\n", error.c_str());
@@ -215,6 +232,7 @@ int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfi
         status = 1;
       }
     }
+    if (textures != nullptr) *textures = renderer.textureMemory();
   }
   return status;
 }

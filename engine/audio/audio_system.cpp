@@ -17,10 +17,12 @@ namespace {
 
 constexpr int kChannels = 16;
 // Frames per device buffer: about 23 ms of latency on a real device. The silent driver
-// takes small ones, since closing an output waits for the buffer under way (about 48 ms
-// with the large ones, 12 ms with these), and every headless run and test closes one.
+// takes small ones, since closing an output sleeps for two buffers after the one under way
+// (about 70 ms with the large ones, 5 ms with these), and every headless run and test closes
+// one. Not smaller: at 64 frames SDL_mixer stops a looping Ogg track at once, and below 44
+// SDL's silent driver spins instead of sleeping between buffers.
 constexpr int kDeviceBufferFrames = 1024;
-constexpr int kSilentBufferFrames = 256;
+constexpr int kSilentBufferFrames = 128;
 
 // SDL_mixer has one output per process; audio systems share it. The first one decides
 // whether it is the real device or the dummy driver.

@@ -1,5 +1,7 @@
 #include "engine/core/runtime.h"
 
+#include <chrono>
+
 #include "engine/input/press_dispatch.h"
 #include "engine/physics/physics_world.h"
 
@@ -29,15 +31,28 @@ bool Runtime::loadSceneNow(int buildIndex, std::string& error) {
 }
 
 void Runtime::step() {
+  // Clock reads only while the overlay wants the split.
+  using Clock = std::chrono::steady_clock;
+  const auto now = [this] { return stepTiming_ ? Clock::now() : Clock::time_point{}; };
+  const Clock::time_point begin = now();
   scene_->start();
   dispatchPresses(*scene_, input_, screen_);
   time_.advance();
   PhysicsWorld& physics = scene_->physics();
+  const Clock::time_point beforePhysics = now();
   if (time_.timeScale() > 0) physics.step(time_.deltaTime());
+  const Clock::time_point afterPhysics = now();
   physics.dispatchContacts();
+  const Clock::time_point afterContacts = now();
   scene_->updateComponents();
   scene_->processRemovals();
   applyPendingScene();
+  if (stepTiming_) {
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    stepTimes_.physics = seconds(afterPhysics - beforePhysics);
+    stepTimes_.contacts = seconds(afterContacts - afterPhysics);
+    stepTimes_.behaviours = seconds((beforePhysics - begin) + (now() - afterContacts));
+  }
 }
 
 void Runtime::applyPendingScene() {

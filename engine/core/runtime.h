@@ -29,6 +29,15 @@ struct Screen {
   int height = 720;
 };
 
+// Where the last frame step's time went, in seconds (all 0 while timing is off): the
+// physics step, the contact callbacks, and the behaviours (start, presses, frame steps,
+// removals and a scene change).
+struct StepTimes {
+  double physics = 0;
+  double contacts = 0;
+  double behaviours = 0;
+};
+
 // Fills a new scene for a build index. Returns false with a clear message when the index
 // has no scene or its data is bad.
 using SceneProvider = std::function<bool(int buildIndex, Scene& scene, std::string& error)>;
@@ -69,6 +78,14 @@ class Runtime {
   // step of every active component, due removals, then a requested scene change.
   void step();
 
+  // Times the parts of every frame step (the frame-time overlay); off by default, when a
+  // step reads no clock.
+  void setStepTiming(bool on) {
+    stepTiming_ = on;
+    stepTimes_ = {};
+  }
+  const StepTimes& stepTimes() const { return stepTimes_; }
+
   // The game asked to quit, or for a scene that could not be loaded.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -97,6 +114,8 @@ class Runtime {
   std::optional<int> failedScene_;
   std::string failedSceneError_;
   bool quitRequested_ = false;
+  bool stepTiming_ = false;
+  StepTimes stepTimes_;
 };
 
 }  // namespace eng

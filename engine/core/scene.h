@@ -60,6 +60,9 @@ class Scene {
   void processRemovals();
 
   std::size_t objectCount() const { return objects_.size(); }
+  // The object at `index` (0 .. objectCount() - 1) in creation order: walks the scene
+  // without copying the list (the renderer, every frame).
+  GameObject& objectAt(std::size_t index) const { return *objects_[index]; }
 
  private:
   GameObject& createFromDesc(const ObjectDesc& desc, GameObject* parent, std::map<int, ObjectRef>& ids,

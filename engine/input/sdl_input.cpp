@@ -36,6 +36,12 @@ bool SdlInputSource::takeFullscreenToggle() {
   return t;
 }
 
+bool SdlInputSource::takeStatsToggle() {
+  const bool t = statsToggle_;
+  statsToggle_ = false;
+  return t;
+}
+
 bool SdlInputSource::takeResized() {
   const bool r = resized_;
   resized_ = false;
@@ -86,6 +92,10 @@ void SdlInputSource::handleEvent(const SDL_Event& e) {
           (sc == SDL_SCANCODE_F11 ||
            ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0))) {
         fullscreenToggle_ = true;
+        break;
+      }
+      if (down && e.key.repeat == 0 && sc == SDL_SCANCODE_F3) {
+        statsToggle_ = true;
         break;
       }
       switch (sc) {

@@ -44,6 +44,8 @@ class SdlInputSource : public InputSource {
   bool quitRequested() const { return quit_; }
   // F11 or Alt+Enter since the last call.
   bool takeFullscreenToggle();
+  // F3 (the frame-time overlay) since the last call.
+  bool takeStatsToggle();
   // The window changed size since the last call.
   bool takeResized();
 
@@ -94,6 +96,7 @@ class SdlInputSource : public InputSource {
   std::int64_t nextDetachedKey_ = -2;  // keys for lifted touches not yet reported
   bool quit_ = false;
   bool fullscreenToggle_ = false;
+  bool statsToggle_ = false;
   bool resized_ = false;
 };
 

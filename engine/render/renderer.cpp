@@ -31,15 +31,20 @@ SDL_Color toSdl(const Color& c) { return {toByte(c.r), toByte(c.g), toByte(c.b),
 
 Color multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// Background layers (sorting order below 0: the sky, hills, clouds) are smooth drawings
+// that the eye does not read closely: they are rasterised at half the pixels they cover
+// and drawn magnified, a quarter of the memory and of the time to rasterise them.
+constexpr float kBackgroundRasterScale = 0.5f;
+
 // The places in 0..1 where a texture coordinate running from `offset` to `offset + tiling`
 // crosses a whole number: every cell between two of them shows one piece of the texture.
-std::vector<float> cellBreaks(float tiling, float offset) {
-  std::vector<float> breaks{0.0f};
+void cellBreaks(float tiling, float offset, std::vector<float>& breaks) {
+  breaks.clear();
+  breaks.push_back(0.0f);
   const double start = offset, end = static_cast<double>(offset) + tiling;
   for (double k = std::floor(start) + 1; k < end - 1e-6 && breaks.size() < kMaxCellsPerAxis; k += 1)
     breaks.push_back(static_cast<float>((k - start) / tiling));
   breaks.push_back(1.0f);
-  return breaks;
 }
 
 template <class T>
@@ -47,14 +52,8 @@ bool isComponent(const Component& c) {
   return dynamic_cast<const T*>(&c) != nullptr;
 }
 
-struct DrawItem {
-  int order;
-  std::size_t sequence;
-  const Component* component;
-};
-
-void sortItems(std::vector<DrawItem>& items) {
-  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+void sortItems(std::vector<RenderDrawItem>& items) {
+  std::sort(items.begin(), items.end(), [](const RenderDrawItem& a, const RenderDrawItem& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
 }
@@ -75,6 +74,13 @@ Renderer::Renderer(SDL_Renderer* renderer, Log* log, std::string fontPath)
       texts_(std::make_unique<TextCache>(renderer, std::move(fontPath), log)) {}
 
 Renderer::~Renderer() = default;
+
+TextureMemory Renderer::textureMemory() const {
+  TextureMemory m = textures_->memory();
+  m.textures += texts_->textureCount();
+  m.bytes += texts_->textureBytes();
+  return m;
+}
 
 void Renderer::draw(const Scene& scene, const Screen& screen) {
   stats_ = {};
@@ -99,22 +105,26 @@ void Renderer::draw(const Scene& scene, const Screen& screen) {
   SDL_SetRenderDrawColor(renderer_, toByte(background.r), toByte(background.g), toByte(background.b), 255);
   SDL_RenderClear(renderer_);
 
-  std::vector<DrawItem> sprites, gui;
+  // Every container below is a member kept from frame to frame: a steady frame allocates
+  // nothing.
+  sprites_.clear();
+  gui_.clear();
   std::size_t sequence = 0;
-  for (GameObject* object : scene.allObjects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (const auto& c : object->components()) {
+  for (std::size_t i = 0, n = scene.objectCount(); i < n; ++i) {
+    const GameObject& object = scene.objectAt(i);
+    if (!object.activeInHierarchy()) continue;
+    for (const auto& c : object.components()) {
       ++sequence;
       if (!c->enabled()) continue;
-      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) sprites.push_back({s->sortingOrder, sequence, s});
-      else if (const auto* t = dynamic_cast<const GuiTexture*>(c.get())) gui.push_back({t->sortingOrder, sequence, t});
-      else if (const auto* x = dynamic_cast<const GuiText*>(c.get())) gui.push_back({x->sortingOrder, sequence, x});
+      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) sprites_.push_back({s->sortingOrder, sequence, s});
+      else if (const auto* t = dynamic_cast<const GuiTexture*>(c.get())) gui_.push_back({t->sortingOrder, sequence, t});
+      else if (const auto* x = dynamic_cast<const GuiText*>(c.get())) gui_.push_back({x->sortingOrder, sequence, x});
     }
   }
-  sortItems(sprites);
-  sortItems(gui);
-  for (const DrawItem& item : sprites) drawSprite(*static_cast<const SpriteRenderer*>(item.component), view);
-  for (const DrawItem& item : gui) {
+  sortItems(sprites_);
+  sortItems(gui_);
+  for (const RenderDrawItem& item : sprites_) drawSprite(*static_cast<const SpriteRenderer*>(item.component), view);
+  for (const RenderDrawItem& item : gui_) {
     if (isComponent<GuiTexture>(*item.component)) drawGuiTexture(*static_cast<const GuiTexture*>(item.component), screen);
     else drawGuiText(*static_cast<const GuiText*>(item.component), screen);
   }
@@ -147,23 +157,29 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const View& view) {
   // One repeat of the texture: its height on screen sets the raster size. The height is
   // taken along the object's up axis, which a turn about the vertical axis leaves alone.
   const float upLength = std::sqrt(m.c * m.c + m.d * m.d);
-  SDL_Texture* texture = textures_->get(*sr.sprite, size.y / tiling.y * upLength * view.ppu);
-  if (texture == nullptr) return;
+  const float rasterScale = sr.sortingOrder < 0 ? kBackgroundRasterScale : 1.0f;
+  const TextureRegion region = textures_->get(*sr.sprite, size.y / tiling.y * upLength * view.ppu * rasterScale);
+  if (!region) return;
 
   const Vec2 offset = sr.material.mainTextureOffset;
-  const std::vector<float> us = cellBreaks(tiling.x, offset.x);
-  const std::vector<float> vs = cellBreaks(tiling.y, offset.y);
+  std::vector<float>& us = cellsU_;
+  std::vector<float>& vs = cellsV_;
+  cellBreaks(tiling.x, offset.x, us);
+  cellBreaks(tiling.y, offset.y, vs);
   const SDL_Color colour = toSdl(tint);
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve((us.size() - 1) * (vs.size() - 1) * 4);
+  std::vector<SDL_Vertex>& vertices = vertices_;
+  std::vector<int>& indices = indices_;
+  vertices.clear();
+  indices.clear();
+  // Texture coordinates of one repeat (0..1) land in the image's part of the texture.
+  const float du = region.u1 - region.u0, dv = region.v1 - region.v0;
   // Sprites that are not turned (tiles above all) land on whole pixels, so that two
   // neighbours share their edge exactly and no crack shows between them.
   const bool axisAligned = m.b == 0 && m.c == 0;
   auto vertex = [&](float s, float r, float texU, float texV) {
     Vec2 p = view.toScreen(m.apply({-hw.x + s * size.x, -hw.y + r * size.y}));
     if (axisAligned) p = {std::round(p.x), std::round(p.y)};
-    vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, SDL_FPoint{texU, texV}});
+    vertices.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, colour, SDL_FPoint{region.u0 + texU * du, region.v0 + texV * dv}});
   };
   for (std::size_t j = 0; j + 1 < vs.size(); ++j) {
     const float r0 = vs[j], r1 = vs[j + 1];
@@ -182,17 +198,20 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const View& view) {
       for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(first + k);
     }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+  SDL_RenderGeometry(renderer_, region.texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                      static_cast<int>(indices.size()));
   ++stats_.sprites;
   stats_.triangles += static_cast<int>(indices.size() / 3);
 }
 
-void Renderer::drawScreenQuad(SDL_Texture* texture, float x, float y, float w, float h, const Color& color) {
+void Renderer::drawScreenQuad(const TextureRegion& t, float x, float y, float w, float h, const Color& color) {
   const SDL_Color c = toSdl(color);
-  const SDL_Vertex v[4] = {{{x, y}, c, {0, 0}}, {{x + w, y}, c, {1, 0}}, {{x + w, y + h}, c, {1, 1}}, {{x, y + h}, c, {0, 1}}};
+  const SDL_Vertex v[4] = {{{x, y}, c, {t.u0, t.v0}},
+                           {{x + w, y}, c, {t.u1, t.v0}},
+                           {{x + w, y + h}, c, {t.u1, t.v1}},
+                           {{x, y + h}, c, {t.u0, t.v1}}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+  SDL_RenderGeometry(renderer_, t.texture, v, 4, indices, 6);
   ++stats_.gui;
   stats_.triangles += 2;
 }
@@ -201,9 +220,24 @@ void Renderer::drawGuiTexture(const GuiTexture& gui, const Screen& screen) {
   if (!gui.texture || gui.color.a <= 0) return;
   const ScreenRect r = gui.rect(screen);
   if (r.w <= 0 || r.h <= 0) return;
-  SDL_Texture* texture = textures_->get(*gui.texture, r.h);
-  if (texture == nullptr) return;
-  drawScreenQuad(texture, r.x, r.y, r.w, r.h, gui.color);
+  const TextureRegion region = textures_->get(*gui.texture, r.h);
+  if (!region) return;
+  drawScreenQuad(region, r.x, r.y, r.w, r.h, gui.color);
+}
+
+void Renderer::drawOverlay(const std::string& text, const Screen& screen) {
+  if (text.empty()) return;
+  const int pixels = std::max(12, static_cast<int>(std::lround(0.025f * static_cast<float>(screen.height))));
+  const TextTexture t = texts_->get(text, pixels);
+  if (t.texture == nullptr) return;
+  const float margin = 0.5f * static_cast<float>(pixels);
+  const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+  // Top centre, between the HUD's corners; a dark box keeps it readable over a light sky.
+  const float x = std::round(0.5f * (static_cast<float>(screen.width) - w));
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 170);
+  const SDL_FRect box{x - 0.5f * margin, 0.5f * margin, w + margin, h + margin};
+  SDL_RenderFillRectF(renderer_, &box);
+  drawScreenQuad(TextureRegion{t.texture}, x, margin, w, h, Color{1, 1, 1, 1});
 }
 
 void Renderer::drawGuiText(const GuiText& text, const Screen& screen) {
@@ -215,7 +249,7 @@ void Renderer::drawGuiText(const GuiText& text, const Screen& screen) {
   const ScreenRect r = anchoredRectPixels(text.anchor, text.offset * h,
                                           {static_cast<float>(t.width), static_cast<float>(t.height)}, screen);
   // Whole pixels keep the glyphs sharp.
-  drawScreenQuad(t.texture, std::round(r.x), std::round(r.y), r.w, r.h, text.color);
+  drawScreenQuad(TextureRegion{t.texture}, std::round(r.x), std::round(r.y), r.w, r.h, text.color);
 }
 
 }  // namespace eng

@@ -9,21 +9,31 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
 class Scene;
 class Log;
 class Camera;
+class Component;
 class SpriteRenderer;
 class GuiTexture;
 class GuiText;
 class TextureCache;
 class TextCache;
 struct Screen;
+
+// One component to draw, in the order of drawing.
+struct RenderDrawItem {
+  int order;
+  std::size_t sequence;
+  const Component* component;
+};
 
 struct RenderStats {
   int sprites = 0;     // sprites drawn (not culled) in the last frame
@@ -41,18 +51,23 @@ class Renderer {
 
   // Draws one frame; the caller presents it (or reads its pixels).
   void draw(const Scene& scene, const Screen& screen);
+  // Draws lines of white text on a dark box at the top centre, over the frame drawn
+  // (the frame-time overlay); nothing for an empty text.
+  void drawOverlay(const std::string& text, const Screen& screen);
 
   SDL_Renderer* sdl() const { return renderer_; }
   TextureCache& textures() { return *textures_; }
   TextCache& texts() { return *texts_; }
   const RenderStats& stats() const { return stats_; }
+  // Every texture held now, sprites' and texts' together.
+  TextureMemory textureMemory() const;
 
  private:
   struct View;
   void drawSprite(const SpriteRenderer& sprite, const View& view);
   void drawGuiTexture(const GuiTexture& gui, const Screen& screen);
   void drawGuiText(const GuiText& text, const Screen& screen);
-  void drawScreenQuad(SDL_Texture* texture, float x, float y, float w, float h, const Color& color);
+  void drawScreenQuad(const TextureRegion& texture, float x, float y, float w, float h, const Color& color);
 
   SDL_Renderer* renderer_;
   Log* log_;
@@ -60,6 +75,11 @@ class Renderer {
   std::unique_ptr<TextCache> texts_;
   RenderStats stats_;
   bool warnedNoCamera_ = false;
+  // Kept across frames so that drawing allocates nothing once they have grown.
+  std::vector<RenderDrawItem> sprites_, gui_;
+  std::vector<float> cellsU_, cellsV_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 }  // namespace eng

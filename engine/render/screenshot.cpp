@@ -80,13 +80,14 @@ SDL_Surface* renderSceneToSurface(const Scene& scene, const Screen& screen, std:
 }
 
 bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error,
-                      const std::string& fontPath) {
+                      const std::string& fontPath, TextureMemory* textures) {
   SoftwareCanvas canvas(width, height, &rt.log(), fontPath);
   if (!canvas.ok()) {
     error = canvas.error();
     return false;
   }
   canvas.draw(rt.scene());
+  if (textures != nullptr) *textures = canvas.renderer().textureMemory();
   return canvas.savePng(pngPath, error);
 }
 

@@ -14,6 +14,7 @@ class Scene;
 class Renderer;
 class Log;
 struct Screen;
+struct TextureMemory;
 
 // The largest screenshot: 16.7 million pixels (4096 x 4096; a 5K screen fits), which takes
 // about 300 MB while it is drawn and written.
@@ -24,8 +25,9 @@ std::string screenshotSizeProblem(int width, int height);
 // Renders the runtime's current scene at width x height pixels and writes it as a PNG.
 // The GUI is laid out for that size. Returns false with `error` set on failure.
 // `fontPath` empty: the game's font from the project's data folder (TextCache::defaultFontPath).
+// `textures`, when given, gets the textures the frame needed.
 bool renderScreenshot(Runtime& rt, const std::string& pngPath, int width, int height, std::string& error,
-                      const std::string& fontPath = {});
+                      const std::string& fontPath = {}, TextureMemory* textures = nullptr);
 
 // Renders a scene into a new surface (ARGB8888) with the software renderer; the caller
 // frees it with SDL_FreeSurface. Null with `error` set on failure. Messages go to `log`,

@@ -61,8 +61,7 @@ TTF_Font* TextCache::font(int pixelSize) {
 
 TextTexture TextCache::get(const std::string& text, int pixelSize) {
   if (text.empty() || pixelSize <= 0) return {};
-  auto key = std::make_pair(text, pixelSize);
-  auto it = texts_.find(key);
+  auto it = texts_.find(std::pair<std::string_view, int>(text, pixelSize));
   if (it == texts_.end()) {
     TTF_Font* f = font(pixelSize);
     if (f == nullptr) return {};
@@ -77,10 +76,16 @@ TextTexture TextCache::get(const std::string& text, int pixelSize) {
     if (t.texture == nullptr) return {};
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-    it = texts_.emplace(std::move(key), Entry{t, frame_}).first;
+    it = texts_.emplace(std::make_pair(text, pixelSize), Entry{t, frame_}).first;
   }
   it->second.lastUsed = frame_;
   return it->second.text;
+}
+
+std::int64_t TextCache::textureBytes() const {
+  std::int64_t bytes = 0;
+  for (const auto& [key, entry] : texts_) bytes += static_cast<std::int64_t>(entry.text.width) * entry.text.height * 4;
+  return bytes;
 }
 
 void TextCache::beginFrame(int keepFrames) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +31,9 @@ class TextCache {
   // Null texture for an empty text or when no font could be opened.
   TextTexture get(const std::string& text, int pixelSize);
   void beginFrame(int keepFrames = 120);
+  // The texts' textures held now: how many and their bytes.
+  int textureCount() const { return static_cast<int>(texts_.size()); }
+  std::int64_t textureBytes() const;
   const std::string& fontPath() const { return fontPath_; }
 
   // The font files tried in order when none is given: fonts/Comfortaa-Bold.ttf in the data
@@ -48,7 +53,16 @@ class TextCache {
   bool ttfStarted_ = false;
   bool fontFailed_ = false;
   std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<std::string, int>, Entry> texts_;
+  // By (text, pixel size); found without copying the text.
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int c = std::string_view(a.first).compare(std::string_view(b.first));
+      return c != 0 ? c < 0 : a.second < b.second;
+    }
+  };
+  std::map<std::pair<std::string, int>, Entry, KeyLess> texts_;
   std::int64_t frame_ = 0;
 };
 

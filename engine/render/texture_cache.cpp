@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_asset.h"
+#include "engine/render/texture_atlas.h"
 
 namespace eng {
 
@@ -19,12 +23,37 @@ bool isSvg(const std::string& path) {
   return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
 }
 
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// The surface as 32-bit ARGB (what the textures hold).
+SurfacePtr asArgb(SDL_Surface* surface) {
+  SurfacePtr owned(surface);
+  if (!owned || owned->format->format == SDL_PIXELFORMAT_ARGB8888) return owned;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+bool readBytes(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  out.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(out.data(), size));
+}
+
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, Log* log) : renderer_(renderer), log_(log) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, Log* log)
+    : renderer_(renderer), log_(log), atlas_(std::make_unique<TextureAtlas>(renderer)) {}
 
 TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : entries_) {
+    if (entry.page < 0) SDL_DestroyTexture(entry.region.texture);
+  }
 }
 
 int TextureCache::rasterHeight(float pixelHeight) {
@@ -36,58 +65,117 @@ int TextureCache::rasterHeight(float pixelHeight) {
   return h > kMaxRaster ? kMaxRaster : h;
 }
 
-SDL_Texture* TextureCache::get(const SpriteAsset& sprite, float pixelHeight) {
+TextureRegion TextureCache::get(const SpriteAsset& sprite, float pixelHeight) {
   const int height = isSvg(sprite.fullPath) ? rasterHeight(pixelHeight) : 0;
-  auto key = std::make_pair(sprite.fullPath, height);
-  auto it = entries_.find(key);
+  auto it = entries_.find(KeyView{sprite.fullPath, height});
   if (it == entries_.end()) {
-    if (failed_.count(sprite.fullPath)) return nullptr;
-    SDL_Texture* texture = load(sprite, height);
-    if (texture == nullptr) return nullptr;
-    it = entries_.emplace(std::move(key), Entry{texture, frame_}).first;
+    if (failed_.find(std::string_view(sprite.fullPath)) != failed_.end()) return {};
+    Entry entry;
+    if (!load(sprite, height, entry)) {
+      failed_.insert(sprite.fullPath);
+      if (log_ != nullptr) log_->error("render: cannot load " + sprite.path + ": " + SDL_GetError());
+      return {};
+    }
+    it = entries_.emplace(Key{sprite.fullPath, height}, entry).first;
   }
   it->second.lastUsed = frame_;
-  return it->second.texture;
+  return it->second.region;
 }
 
-SDL_Texture* TextureCache::load(const SpriteAsset& sprite, int height) {
-  SDL_Surface* surface = nullptr;
+bool TextureCache::load(const SpriteAsset& sprite, int height, Entry& out) {
+  SurfacePtr surface;
   if (height > 0) {
-    SDL_RWops* file = SDL_RWFromFile(sprite.fullPath.c_str(), "rb");
+    std::string bytes;
+    if (!readBytes(sprite.fullPath, bytes)) {
+      SDL_SetError("cannot read the file");
+      return false;
+    }
     // A side of 0 keeps the drawing's proportions; a wide drawing is bounded by its width.
     const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1.0f;
     const bool wide = static_cast<float>(height) * aspect > static_cast<float>(kMaxRaster);
-    if (file != nullptr) surface = wide ? IMG_LoadSizedSVG_RW(file, kMaxRaster, 0) : IMG_LoadSizedSVG_RW(file, 0, height);
-    if (file != nullptr) SDL_RWclose(file);
+    const RasterKey key{sprite.fullPath, wide ? kMaxRaster : 0, wide ? 0 : height, RasterDiskCache::hashBytes(bytes)};
+    RasterImage stored;
+    if (disk_.load(key, stored)) {
+      ++diskHits_;
+      return place(stored.pixels.data(), stored.width, stored.width, stored.height, out);
+    }
+    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (file != nullptr) {
+      surface = asArgb(IMG_LoadSizedSVG_RW(file, key.width, key.height));
+      SDL_RWclose(file);
+    }
+    if (!surface) return false;
+    ++rasterisations_;
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    // Every raster: even a small one takes longer to rasterise than to read.
+    disk_.store(key, pixels, surface->w, surface->h, surface->pitch / 4);
   } else {
-    surface = IMG_Load(sprite.fullPath.c_str());
+    surface = asArgb(IMG_Load(sprite.fullPath.c_str()));
+    if (!surface) return false;
+    ++rasterisations_;
   }
-  SDL_Texture* texture = nullptr;
-  if (surface != nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+  return place(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h, out);
+}
+
+bool TextureCache::place(const std::uint32_t* pixels, int pitchPixels, int w, int h, Entry& out) {
+  TextureAtlas::Slot slot;
+  if (atlas_->add(pixels, pitchPixels, w, h, slot)) {
+    const float size = static_cast<float>(TextureAtlas::kPageSize);
+    out.region = TextureRegion{atlas_->page(slot.page), slot.x / size, slot.y / size, (slot.x + slot.w) / size,
+                               (slot.y + slot.h) / size};
+    out.page = slot.page;
+    out.bytes = 0;  // the page is counted once
+    return true;
   }
-  if (texture == nullptr) {
-    failed_.insert(sprite.fullPath);
-    if (log_ != nullptr) log_->error("render: cannot load " + sprite.path + ": " + SDL_GetError());
-    return nullptr;
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (texture == nullptr) return false;
+  if (SDL_UpdateTexture(texture, nullptr, pixels, pitchPixels * 4) != 0) {
+    SDL_DestroyTexture(texture);
+    return false;
   }
-  ++rasterisations_;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return texture;
+  out.region = TextureRegion{texture};
+  out.page = -1;
+  out.bytes = static_cast<std::int64_t>(w) * h * 4;
+  return true;
+}
+
+TextureMemory TextureCache::memory() const {
+  TextureMemory m;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.page >= 0) continue;
+    ++m.textures;
+    m.bytes += entry.bytes;
+  }
+  m.textures += atlas_->pageCount();
+  m.bytes += atlas_->bytes();
+  return m;
 }
 
 void TextureCache::beginFrame(int keepFrames) {
   ++frame_;
   if (frame_ % 60 != 0) return;
+  // A page goes when none of its images was drawn lately; an image of its own by itself.
+  pageLastUsed_.assign(static_cast<std::size_t>(atlas_->pageSlots()), -1);
+  for (const auto& [key, entry] : entries_) {
+    if (entry.page >= 0) {
+      std::int64_t& last = pageLastUsed_[static_cast<std::size_t>(entry.page)];
+      last = std::max(last, entry.lastUsed);
+    }
+  }
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > keepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+    const Entry& e = it->second;
+    const std::int64_t last = e.page >= 0 ? pageLastUsed_[static_cast<std::size_t>(e.page)] : e.lastUsed;
+    if (frame_ - last > keepFrames) {
+      if (e.page < 0) SDL_DestroyTexture(e.region.texture);
       it = entries_.erase(it);
     } else {
       ++it;
     }
+  }
+  for (std::size_t page = 0; page < pageLastUsed_.size(); ++page) {
+    if (pageLastUsed_[page] >= 0 && frame_ - pageLastUsed_[page] > keepFrames) atlas_->releasePage(static_cast<int>(page));
   }
 }
 

@@ -11,9 +11,6 @@ constexpr float kJumpMass = 1;
 constexpr float kDeathJumpFromPit = 2000;  // thrown up out of the pit, to fall back into it
 constexpr float kDeathJump = 600;
 constexpr float kMushroomBounce = 1000;
-// After a pause only the jump and pause buttons show again; the car has no use for the rest.
-constexpr eng::Color kShown{0.5f, 0.5f, 0.5f, 0.4f};
-constexpr eng::Color kUnused{0.5f, 0.5f, 0.5f, 0};
 }  // namespace
 
 // The designer fields are the girl's shared ones; the car has nothing of its own to set.
@@ -58,14 +55,6 @@ void CarroPlayerController::DeathStep() {
   setAnim(param::Dead, true);
   setGravity(kJumpGravityScale, kJumpMass);
   DeathJump(kDeathJumpFromPit, kDeathJump);
-}
-
-void CarroPlayerController::ShowPlayingButtons() {
-  SetButtonColour(buttonA, "buttonA", kShown);
-  SetButtonColour(buttonPause, "buttonPause", kShown);
-  SetButtonColour(buttonB, "buttonB", kUnused);
-  SetButtonColour(buttonLeft, "buttonLeft", kUnused);
-  SetButtonColour(buttonRight, "buttonRight", kUnused);
 }
 
 void CarroPlayerController::onCollisionEnter(eng::GameObject& other) {

@@ -31,7 +31,8 @@ class CarroPlayerController : public GirlController {
   float WinTimeBonus() const override { return 4; }
   bool PauseTellsScene() const override { return false; }
   bool TimesTheLevel() const override { return false; }
-  void ShowPlayingButtons() override;
+  // After a pause only the jump and pause buttons show again.
+  void ShowPlayingButtons() override { ShowJumpAndPauseButtons(); }
 
  private:
   void Drive();

@@ -60,6 +60,7 @@ void GirlController::update() {
   DamageControl();
   GraceStep();
   SpendSideways();
+  AfterHurtStep();
   PlatformPassThrough();
   // Motion ran first, so a touch acts in the next frame step.
   for (int i = 0; i < input().touchCount(); ++i) {

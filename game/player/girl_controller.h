@@ -197,8 +197,18 @@ class GirlController : public eng::Component {
   virtual bool TimesTheLevel() const { return true; }
   // The on-screen buttons while playing again after a pause: all five faint.
   virtual void ShowPlayingButtons();
+  // After a pause, for a girl who only jumps (the car, the swimmer): the jump and pause
+  // buttons show again, the attack and arrow buttons stay hidden.
+  void ShowJumpAndPauseButtons();
   // The end of the hurt state: both hurt poses off.
   virtual void EndHurtPose();
+  // A controller's own step after the hurt timer, before the platform pass-through.
+  virtual void AfterHurtStep() {}
+  // The scene a game over opens.
+  virtual int GameOverScene() const { return scene::GameOver; }
+  // Leaving from the pause screen, time running again: the attempt ends and the world
+  // selection opens.
+  virtual void LeaveFromPause();
 
   // --- Shared steps for the controllers' Motion and contacts.
   // The line from her to FloorCheck (and from her feet's corners), against "Floor" and,

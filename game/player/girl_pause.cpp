@@ -9,6 +9,9 @@ namespace game {
 namespace {
 constexpr eng::Color kHidden{1, 1, 1, 0};
 constexpr eng::Color kPlaying{0.5f, 0.5f, 0.5f, 0.2f};
+// A girl who only jumps gets the jump and pause buttons back; the rest have no use for her.
+constexpr eng::Color kShown{0.5f, 0.5f, 0.5f, 0.4f};
+constexpr eng::Color kUnused{0.5f, 0.5f, 0.5f, 0};
 constexpr std::size_t kPauseScreen = 4;
 constexpr eng::Vec3 kParked{0, 20, 0};  // above the view
 }  // namespace
@@ -29,6 +32,14 @@ void GirlController::SetButtonColours(eng::Color colour) {
 }
 
 void GirlController::ShowPlayingButtons() { SetButtonColours(kPlaying); }
+
+void GirlController::ShowJumpAndPauseButtons() {
+  SetButtonColour(buttonA, "buttonA", kShown);
+  SetButtonColour(buttonPause, "buttonPause", kShown);
+  SetButtonColour(buttonB, "buttonB", kUnused);
+  SetButtonColour(buttonLeft, "buttonLeft", kUnused);
+  SetButtonColour(buttonRight, "buttonRight", kUnused);
+}
 
 void GirlController::MovePauseScreen(eng::Vec3 to) {
   eng::GameObject* pauseScreen = kPauseScreen < screen.size() ? screen[kPauseScreen].object.get() : nullptr;
@@ -61,11 +72,15 @@ void GirlController::PauseControls(const std::string& command) {
   if (command == "q") {
     time().setTimeScale(1);
     if (PauseTellsScene()) scene().broadcast(msg::OnPauseGame, msg::kResumed);
-    // Leaving ends the attempt, on disk too; lives and candies are not stored.
-    DeleteAttemptKeys();
-    store().save();
-    runtime().loadScene(scene::WorldSelection);
+    LeaveFromPause();
   }
+}
+
+void GirlController::LeaveFromPause() {
+  // Leaving ends the attempt, on disk too; lives and candies are not stored.
+  DeleteAttemptKeys();
+  store().save();
+  runtime().loadScene(scene::WorldSelection);
 }
 
 }  // namespace game

@@ -158,7 +158,7 @@ void GirlController::GameOver() {
   store().setInt(kBalas, currentScore);
   DeleteAttemptKeys();
   store().save();  // the attempt is over on disk too
-  runtime().loadScene(scene::GameOver);
+  runtime().loadScene(GameOverScene());
 }
 
 // --- Winning.

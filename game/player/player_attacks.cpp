@@ -37,7 +37,7 @@ void PlayerController::Attacks() {
   if (!atacou && playerSkin == GirlForm::Chicken) {
     setAnim("GalinhaShoot", true);
     spawn(ovo, "ovo", here(), euler);
-    play(shootSound, "shootSound");
+    if (AttacksSound()) play(shootSound, "shootSound");
     shootButton = false;
     atacou = true;
   }
@@ -45,7 +45,7 @@ void PlayerController::Attacks() {
     setAnim("UrsoPunch", true);
     const eng::Vec2 at = here() + eng::Vec2{direction ? kPunchReach : -kPunchReach, 0};
     pancadaPosition = spawn(pancada, "pancada", at, euler);
-    play(punchSound, "punchSound");
+    if (AttacksSound()) play(punchSound, "punchSound");
     atacou = true;
     shootButton = false;
   }
@@ -53,20 +53,22 @@ void PlayerController::Attacks() {
     // In the air: the jump force reversed drives her down onto what is below.
     addForce(object().up() * -powerJump);
     setAnim("UrsoVoadora", true);
-    play(dashSound, "dashSound");
+    if (AttacksSound()) play(dashSound, "dashSound");
     pancadaPosition = spawn(pancadaVoadora, "pancadaVoadora", here(), euler);
     atacou = true;
     shootButton = false;
   }
-  if (!atacou && playerSkin == GirlForm::Cat) {
-    setAnim("GatoDash", true);
-    play(dashSound, "dashSound");
-    face(object(), direction);
-    spawn(dash, "dash", here(), object().eulerAngles());
-    atacouDash = true;
-    atacou = true;
-    shootButton = false;
-  }
+  if (!atacou && playerSkin == GirlForm::Cat) Dash();
+}
+
+void PlayerController::Dash() {
+  setAnim("GatoDash", true);
+  play(dashSound, "dashSound");
+  face(object(), direction);
+  spawn(dash, "dash", here(), object().eulerAngles());
+  atacouDash = true;
+  atacou = true;
+  shootButton = false;
 }
 
 void PlayerController::ManageSkin() {

@@ -43,6 +43,15 @@ class PlayerController : public GirlController {
 
  protected:
   void LoseForm() override;
+  // --- What a controller built on her may change. The defaults are hers.
+  // Whether she can run while an attack's interval runs.
+  virtual bool RunsWhileAttacking() const { return true; }
+  // Her body for a floor jump: gravity scale 4, mass 1 in every form.
+  virtual void FloorJumpBody();
+  // Whether the attacks play their sounds.
+  virtual bool AttacksSound() const { return true; }
+  // The cat's dash: a dash object before her that shields her; she does not move.
+  virtual void Dash();
 
  private:
   // Movement (player_movement.cpp).

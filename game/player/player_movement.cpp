@@ -74,8 +74,9 @@ void PlayerController::Motion() {
   AttackInterval();
   DoubleJumpTimer();
   const float horizontal = input().axisRaw(axis::Horizontal);
-  if ((horizontal > 0 || (direitaButton && directionButton > 0)) && !isDamaged) Run(true);
-  if ((horizontal < 0 || (esquerdaButton && directionButton < 0)) && !isDamaged) Run(false);
+  const bool canRun = !isDamaged && (RunsWhileAttacking() || !atacou);
+  if ((horizontal > 0 || (direitaButton && directionButton > 0)) && canRun) Run(true);
+  if ((horizontal < 0 || (esquerdaButton && directionButton < 0)) && canRun) Run(false);
   if ((input().buttonDown(button::Jump) || jumpButton) && !isDamaged) Jump();
   Attacks();
   if (horizontal == 0 && directionButton == 0) StandStill();
@@ -108,7 +109,7 @@ void PlayerController::Jump() {
   if (Stands()) {
     addForce(object().up() * powerJump);
     SetAirParameter();
-    setGravity(kJumpGravityScale, kJumpMass);
+    FloorJumpBody();
     play(jumpSound, "jumpSound");
     doubleJump = false;
     jumpTimeToDouble = cat;
@@ -120,6 +121,8 @@ void PlayerController::Jump() {
   }
   Jumped();
 }
+
+void PlayerController::FloorJumpBody() { setGravity(kJumpGravityScale, kJumpMass); }
 
 void PlayerController::StandStill() {
   if (OnTheFloor()) SetStandingParameters();

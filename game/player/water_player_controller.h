@@ -36,6 +36,10 @@ class WaterPlayerController : public GirlController {
   void DeathStep() override;
   float WinTimeBonus() const override { return 4; }
   bool PauseTellsScene() const override { return false; }
+  // The swimmer's level has no clock: her time is the scene's, also after a lost life.
+  bool TimesTheLevel() const override { return false; }
+  // After a pause only the jump (stroke) and pause buttons show again.
+  void ShowPlayingButtons() override { ShowJumpAndPauseButtons(); }
 
  private:
   void Swim();

@@ -85,7 +85,9 @@ RunResult runDreamhop(const std::vector<std::string>& args, double timeoutSecond
   std::vector<std::pair<std::string, std::string>> vars = {{"SDL_VIDEODRIVER", "dummy"},
                                                            {"SDL_AUDIODRIVER", "dummy"},
                                                            {"DREAMHOP_NO_VSYNC", "1"},
-                                                           {"XDG_DATA_HOME", dataHome}};
+                                                           {"XDG_DATA_HOME", dataHome},
+                                                           // a cold raster cache of its own
+                                                           {"XDG_CACHE_HOME", io.file("cache-home")}};
   for (const auto& [name, value] : env) {
     bool known = false;
     for (auto& v : vars) {

@@ -39,7 +39,8 @@ struct RunResult {
 
 // Runs the dreamhop binary with the arguments (no shell involved), killing it after
 // `timeoutSeconds`. The environment has SDL's dummy video and audio drivers, no vsync, and
-// a user data folder of its own (XDG_DATA_HOME), so a test never touches a real save;
+// a user data folder and a cache folder of its own (XDG_DATA_HOME, XDG_CACHE_HOME), so a
+// test never touches a real save and never starts from a warm raster cache;
 // `env` adds or overrides variables.
 RunResult runDreamhop(const std::vector<std::string>& args, double timeoutSeconds = 60,
                       const std::vector<std::pair<std::string, std::string>>& env = {});

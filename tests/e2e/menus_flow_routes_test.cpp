@@ -1,5 +1,6 @@
 // Routes between the flow screens played through the real game: from the boot scene through
-// the menus and world 1's map into level 1-2 and back; a won level that completes
+// the menus and world 1's map into level 1-2 and back, and through the bedtime story into
+// level 1-1 and back; a won level that completes
 // world 1's puzzle goes through the puzzle screen to the map; world 4's map after the last
 // level starts the ending the dolls earned, then the credits, then the main menu. The
 // replays (tests/e2e/replays, composed from the .plan files beside them) carry "# mark NAME"
@@ -76,6 +77,24 @@ TEST(E2eMenusFlow, FromBootThroughTheMenusToLevelOneTwoWonAndBackOnTheMap) {
   EXPECT_EQ(store["level1-2"], 4) << "won with the doll and the puzzle piece";
   EXPECT_EQ(store["level1-3"], 1) << "the next door is open";
   EXPECT_EQ(store["currentLevel"], 12);
+  EXPECT_FALSE(store.contains("bonecaTake"));
+  EXPECT_FALSE(store.contains("puzzleTake"));
+}
+
+// A new game: the first door goes through the loading screen and the bedtime story into
+// level 1-1 (its puzzle is not whole, so not the bonus form), and the win comes back to
+// the map with 1-2 open.
+TEST(E2eMenusFlow, FromBootThroughTheStoryIntoLevelOneOneWonAndBackOnTheMap) {
+  const std::string replay = "boot-to-1-1.replay";
+  EXPECT_EQ(scenesAtMarks(replay, {"menu", "worlds", "map", "loading", "story", "dip", "exit"}),
+            (std::vector<int>{1, 2, 3, 57, 40, 41, 41}));
+  const Json end = play(replay);
+  EXPECT_EQ(visited(end), (std::vector<int>{0, 1, 2, 3, 57, 40, 41, 3}));
+  EXPECT_EQ(end["scene"], 3);
+  const Json& store = end["store"];
+  EXPECT_EQ(store["currentLevel"], 11) << "the door stored its level";
+  EXPECT_EQ(store["level1-1"], 4) << "won with the doll and the puzzle piece";
+  EXPECT_EQ(store["level1-2"], 1) << "the next door is open";
   EXPECT_FALSE(store.contains("bonecaTake"));
   EXPECT_FALSE(store.contains("puzzleTake"));
 }

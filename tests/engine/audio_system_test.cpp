@@ -2,6 +2,8 @@
 // caching, music, the audio source component and the fallback when there is no device.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,15 @@ TEST(AudioSystem, AudioSilentSystemPlaysEverySoundAndListsIt) {
   audio.clearPlayed();
   EXPECT_TRUE(audio.played().empty());
   EXPECT_TRUE(log.captured().empty()) << log.captured().front();
+}
+
+TEST(AudioSystem, AudioSilentMusicGoesOnPlayingWhileTheOutputMixes) {
+  // The silent output's buffers are small (a headless run closes it quickly); too small,
+  // and the mixer ends a looping Ogg track after its first buffers.
+  eng::AudioSystem audio(true);
+  audio.playMusic(gameSound("sounds/meadow_music.ogg"));
+  SDL_Delay(150);
+  EXPECT_TRUE(audio.musicPlaying());
 }
 
 TEST(AudioSystem, AudioUndecodableFileIsListedAndReportedOnce) {

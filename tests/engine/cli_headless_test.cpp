@@ -107,7 +107,7 @@ TEST_F(CliHeadless, TheEndStateHoldsSceneFrameGirlAndTheWholeStore) {
   const auto state = app::endState(game.runtime, {3});
   EXPECT_EQ(state.dump(),
             R"({"scene":3,"frame":7,"player":{"x":3.0,"y":6.0},"lives":null,"hp":null,"candies":null,)"
-            R"("store":{"level1-1":4,"time":0.1,"vidas":3},"visited":[3],)"
+            R"("store":{"level1-1":4,"time":0.1,"vidas":3},"visited":[3],"textures":0,"textureBytes":0,)"
             R"("objects":[{"name":"Player","tag":"Player","x":3.0,"y":6.0,"active":true,"behaviours":["CoreProbe"]}]})")
       << "floats as the shortest text that reads back; no girl's controller: null lives, hit points and candies";
 

@@ -122,6 +122,7 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
   game::PlayerController* platform = nullptr;
   game::CarroPlayerController* car = nullptr;
   if (setup.car) car = &girl.add<game::CarroPlayerController>();
+  else if (setup.backup) platform = &girl.add<game::BackupPlayerController>();
   else platform = &girl.add<game::PlayerController>();
   game::GirlController& pc = car != nullptr ? static_cast<game::GirlController&>(*car) : *platform;
   if (setup.withFloorCheck) {
@@ -171,6 +172,7 @@ bool PlayerLevel::build(eng::Scene& scene, std::string& /*error*/) {
     pc.boneca = &guiTexture(scene, "DollIcon", {0.6f, 0.02f}, nullptr).object();
     pc.life = &guiText(scene, "Lives").object();
     pc.bala = &guiText(scene, "Candies").object();
+    if (setup.backup) pc.tempo = &guiText(scene, "Clock").object();
   }
   if (setup.withButtons) {
     // Apart from each other along the bottom of a 1280 x 720 screen (1.78 heights wide).
@@ -194,6 +196,7 @@ eng::GameObject& PlayerLevel::girl() {
 
 game::PlayerController& PlayerLevel::pc() { return *girl().get<game::PlayerController>(); }
 game::CarroPlayerController& PlayerLevel::car() { return *girl().get<game::CarroPlayerController>(); }
+game::BackupPlayerController& PlayerLevel::backup() { return *girl().get<game::BackupPlayerController>(); }
 eng::Rigidbody2D& PlayerLevel::body() { return *girl().get<eng::Rigidbody2D>(); }
 eng::Animator& PlayerLevel::anim() { return *girl().get<eng::Animator>(); }
 

@@ -16,6 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/gui_text.h"
 #include "engine/render/gui_texture.h"
+#include "game/player/backup_player_controller.h"
 #include "game/player/car_player_controller.h"
 #include "game/player/player_controller.h"
 #include "tests/support/test_game.h"
@@ -59,6 +60,9 @@ struct LevelSetup {
   // of `extra`.
   bool car = false;
   std::function<void(eng::Scene&, game::CarroPlayerController&)> carExtra;
+  // The girl of the timed levels (BackupPlayerController) instead, with the level clock on
+  // the HUD ("Clock"); `extra` runs for her as for the platform girl.
+  bool backup = false;
 };
 
 class PlayerLevel {
@@ -83,6 +87,7 @@ class PlayerLevel {
   eng::GameObject& girl();
   game::PlayerController& pc();
   game::CarroPlayerController& car();
+  game::BackupPlayerController& backup();
   eng::Rigidbody2D& body();
   eng::Animator& anim();
   eng::GameObject& named(const std::string& name);

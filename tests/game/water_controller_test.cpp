@@ -141,6 +141,14 @@ class WaterLevel {
     wc.pauseSound = sound("pause.wav");
     wc.winSound = sound("win.wav");
     wc.stompSound = sound("stomp.wav");
+    // The five on-screen buttons, so a resume has their colours to set.
+    eng::ObjectRef* buttons[] = {&wc.buttonA, &wc.buttonB, &wc.buttonLeft, &wc.buttonRight, &wc.buttonPause};
+    const char* names[] = {"ButtonA", "ButtonB", "ButtonLeft", "ButtonRight", "ButtonPause"};
+    for (int i = 0; i < 5; ++i) {
+      eng::GameObject& button = make(scene, names[i], "Untagged", {});
+      button.add<eng::GuiTexture>().size = {0.2f, 0.2f};
+      *buttons[i] = &button;
+    }
   }
 };
 
@@ -270,6 +278,37 @@ TEST(WaterController, PauseStopsTimeButTellsNoObject) {
   level.step(1, pause);
   EXPECT_EQ(level.game.runtime.time().timeScale(), 1.0f);
   EXPECT_TRUE(level.game.scene().find("Listener")->get<PauseHeard>()->heard.empty());
+}
+
+// The swimmer's level has no clock: the time stays the scene's at the start and after a lost
+// life; and after a pause only the stroke and pause buttons come back, as in the car.
+TEST(WaterController, KeepsTheScenesTimeAndShowsOnlyItsButtonsAfterAPause) {
+  WaterLevel level;
+  level.game.store.setInt("vidas", 3);
+  level.load();
+  EXPECT_EQ(level.wc().currentTime, 0.0f) << "no full level time at the start";
+
+  eng::InputFrame pause;
+  pause.pause = true;
+  level.step(1, pause);
+  ASSERT_TRUE(level.wc().inThePause);
+  level.girl().sendMessage("PauseControls", std::string("p"));
+  for (const char* shown : {"ButtonA", "ButtonPause"}) {
+    EXPECT_FLOAT_EQ(level.game.scene().find(shown)->get<eng::GuiTexture>()->color.a, 0.4f) << shown;
+  }
+  for (const char* gone : {"ButtonB", "ButtonLeft", "ButtonRight"}) {
+    EXPECT_EQ(level.game.scene().find(gone)->get<eng::GuiTexture>()->color.a, 0.0f) << gone;
+  }
+
+  // She sinks into a pit below and, dead, on through it into the one under it; the reload
+  // stores her time, not a full one.
+  level.addSolid("Killhole", {0, 1, 0}, true, {40, 1});
+  level.addSolid("Killhole", {0, -8, 0}, true, {40, 1});
+  const eng::ObjectRef girl = &level.girl();
+  for (int i = 0; girl && i < 900; ++i) level.step();
+  ASSERT_FALSE(girl) << "the level reloads after the fall";
+  EXPECT_EQ(level.game.store.getInt("checkPoint"), 0);
+  EXPECT_EQ(level.game.store.getFloat("time"), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Time to the first presented frame of a level in a window, and the textures it holds.
+
+Starts `dreamhop --scene 6` (level 1-2) in a window of each size, notes the moment the game
+logs "first frame presented", lets it run a few frames and reads "textures" and
+"textureBytes" from its end state. "cold" runs start from an empty raster cache, "warm" ones
+from the cache a run before them filled. Runs interleave; medians are printed.
+
+Needs an X server as large as the largest size, e.g.:
+  xvfb-run -a -s "-screen 0 2560x1440x24" bench/first_frame.py build/release/dreamhop
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+
+def run(binary, size, cache, tmp):
+    state = os.path.join(tmp, "state.json")
+    env = dict(os.environ, XDG_CACHE_HOME=cache, DREAMHOP_NO_VSYNC="1")
+    command = [binary, "--scene", "6", "--frames", "10", "--size", size, "--verbose",
+               "--store", os.path.join(tmp, "progress.store"), "--state", state]
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=env)
+    first = None
+    for line in process.stderr:
+        if first is None and "first frame presented" in line:
+            first = time.perf_counter() - start
+    if process.wait() != 0 or first is None:
+        raise SystemExit(f"{' '.join(command)} failed (status {process.returncode})")
+    with open(state) as f:
+        end = json.load(f)
+    return first, end["textures"], end["textureBytes"]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("binary")
+    parser.add_argument("--rounds", type=int, default=9)
+    parser.add_argument("--sizes", default="1280x720,2560x1440")
+    args = parser.parse_args()
+    sizes = args.sizes.split(",")
+    results = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        warm = {size: os.path.join(tmp, "warm-" + size) for size in sizes}
+        for size in sizes:
+            run(args.binary, size, warm[size], tmp)  # fills the warm cache
+        for _ in range(args.rounds):
+            for size in sizes:
+                cold = os.path.join(tmp, "cold")
+                shutil.rmtree(cold, ignore_errors=True)
+                for mode, cache in (("cold", cold), ("warm", warm[size])):
+                    results.setdefault((size, mode), []).append(run(args.binary, size, cache, tmp))
+    for (size, mode), values in results.items():
+        first = statistics.median(v[0] for v in values)
+        textures, texture_bytes = values[-1][1], values[-1][2]
+        print(f"{size:>10s} {mode}: first frame {first * 1000:6.0f} ms (median of {len(values)}), "
+              f"{textures} textures, {texture_bytes / 2**20:.1f} MiB")
+
+
+if __name__ == "__main__":
+    main()
