@@ -43,6 +43,7 @@ class Look:
 LOOKS = {
     "meadow": Look("meadow.tsj", "scenery.tsj", "sounds/meadow_music.ogg", "#a9c4f2"),
     "beach": Look("beach.tsj", "beach_scenery.tsj", "sounds/beach_music.ogg", "#bfe3f5"),
+    "sea": Look("sea.tsj", "sea_scenery.tsj", "sounds/sea_music.ogg", "#4f8cc0"),
     "sky": Look("sky.tsj", "sky_scenery.tsj", "sounds/sky_music.ogg", "#8fa4e6"),
 }
 
