@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -186,6 +187,19 @@ std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std:
     if (o["name"] == name) found.push_back(o);
   }
   return found;
+}
+
+std::string screenshotPath(const std::string& name) {
+  const fs::path folder = fs::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
+  fs::create_directories(folder);
+  return (folder / name).string();
+}
+
+void expectScreenshot(const std::string& path) {
+  const std::string png = readFile(path);
+  ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
+  EXPECT_GT(png.size(), 40'000u) << path << " looks empty";
+  std::cout << "[ screenshot ] " << path << "\n";
 }
 
 namespace {

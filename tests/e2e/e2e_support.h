@@ -64,6 +64,13 @@ const nlohmann::json* findObject(const nlohmann::json& state, const std::string&
 // The end state's objects named `name`, in their order.
 std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
 
+// Screenshots for a person to look at: a path in e2e-screenshots/ next to the game binary,
+// kept after the test.
+std::string screenshotPath(const std::string& name);
+// The file is a PNG and big enough to be a drawn level (a frame of one colour compresses to a
+// few kilobytes); prints its path for whoever reads the test log.
+void expectScreenshot(const std::string& path);
+
 // One variant of a winning plan with one press moved, and the end state its run wrote
 // (empty when it wrote none).
 struct ShiftedRun {

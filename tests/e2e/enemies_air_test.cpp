@@ -16,18 +16,14 @@
 
 namespace {
 
+using e2e::screenshotPath;
+
 using Json = nlohmann::json;
 
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/bestiary-air.replay";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/tests/e2e/fixtures/bestiary_air.tmj";
 
 int markFrame(const std::string& name) { return e2e::markFrame(kReplay, name); }
-
-std::string screenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
 
 // Plays the replay on the bestiary (all of it, or `frames` steps) and returns the end state.
 Json play(int frames, const std::string& screenshot) {

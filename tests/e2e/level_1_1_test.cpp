@@ -21,6 +21,9 @@
 
 namespace {
 
+using e2e::screenshotPath;
+using e2e::expectScreenshot;
+
 using Json = nlohmann::json;
 
 const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
@@ -75,21 +78,6 @@ std::optional<Point> mapPoint(const std::string& name) {
     }
   }
   return std::nullopt;
-}
-
-// Screenshots for a person to look at: next to the game binary, kept after the test.
-std::string screenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-void expectScreenshot(const std::string& path) {
-  const std::string png = e2e::readFile(path);
-  ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
-  // A drawn level compresses far worse than a frame of one colour (a few kilobytes).
-  EXPECT_GT(png.size(), 40'000u) << path << " looks empty";
-  std::cout << "[ screenshot ] " << path << "\n";
 }
 
 std::size_t rats(const Json& state) { return e2e::objectsNamed(state, "Rato").size(); }

@@ -17,6 +17,9 @@
 
 namespace {
 
+using e2e::screenshotPath;
+using e2e::expectScreenshot;
+
 using Json = nlohmann::json;
 
 const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
@@ -30,20 +33,6 @@ Json play(const std::string& replay, int frames = 0, const std::string& screensh
   if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
   if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
   return e2e::runForState(args, replay);
-}
-
-// Screenshots for a person to look at: next to the game binary, kept after the test.
-std::string screenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-void expectScreenshot(const std::string& path) {
-  const std::string png = e2e::readFile(path);
-  ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
-  EXPECT_GT(png.size(), 40'000u) << path << " looks empty";
-  std::cout << "[ screenshot ] " << path << "\n";
 }
 
 std::vector<const Json*> withTag(const Json& state, const std::string& tag) {

@@ -15,6 +15,9 @@
 
 namespace {
 
+using e2e::screenshotPath;
+using e2e::expectScreenshot;
+
 using Json = nlohmann::json;
 
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/4-8.replay";
@@ -47,19 +50,6 @@ Json exitPoint() {
     }
   }
   return Json();
-}
-
-std::string screenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(DREAMHOP_BINARY).parent_path() / "e2e-screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
-
-void expectScreenshot(const std::string& path) {
-  const std::string png = e2e::readFile(path);
-  ASSERT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n") << path;
-  EXPECT_GT(png.size(), 40'000u) << path << " looks empty";
-  std::cout << "[ screenshot ] " << path << "\n";
 }
 
 TEST(E2eLevel48, TheKingsDefeatBringsTheDoorDownIntoTheArena) {
