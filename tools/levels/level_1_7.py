@@ -26,11 +26,6 @@ lv.ground(155, 210)
 lv.wall(3, 2, 12)
 
 
-def pacing(cls, left, width=3, facing="left"):
-    lv.turn(left)
-    lv.turn(left + width)
-    return lv.enemy(cls, left + width / 2, facing=facing)
-
 
 # A: the first dog alone; a changing rat between posts.
 lv.start(6)
@@ -38,7 +33,7 @@ lv.candies(9, 16)
 lv.enemy("cachorro", 30, facing="left")
 lv.candy_arc(22, 28, 3.2, 3.4)
 lv.candies(33, 40)
-pacing("rato_muda_contoller", 46)
+lv.pacing("rato_muda_contoller", 46)
 lv.candy_arc(44.8, 50.6, 3.2, 3.2)
 lv.candy_arc(58.5, 64.6, 3.2, 3)
 lv.heart(68)
@@ -58,7 +53,7 @@ lv.doll_at(111.5, 7.3)
 
 # C: a dog behind a changing rat; the last pit, into which the burrow on the cloud above
 # drops a rat every three seconds: jump between two of them.
-pacing("rato_muda_contoller", 126, width=4)
+lv.pacing("rato_muda_contoller", 126, width=4)
 lv.candy_arc(124.6, 130.4, 3.2, 3.2)
 lv.enemy("cachorro", 142, facing="left")
 lv.heart(146)
@@ -67,7 +62,7 @@ lv.thing("respawn_object", 153.8, 9.0, w=1, h=1, name="RespawnObject", objeto="r
 lv.candy_arc(149.3, 155.4, 3.2, 3)
 
 # D: a last changing rat, candies, the bobbing door.
-pacing("rato_muda_contoller", 166, width=4)
+lv.pacing("rato_muda_contoller", 166, width=4)
 lv.candy_arc(164.6, 170.4, 3.2, 3.2)
 lv.candies(176, 194)
 lv.exit(200, cls="exit_door", name="ExitDoor")

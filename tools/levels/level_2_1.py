@@ -27,14 +27,6 @@ lv.ground(176, 200)
 lv.wall(3, 2, 12)
 
 
-def pacing(cls, left, width=3, facing="left", floor=None):
-    """An enemy between two posts; `floor` is the height it walks at when the surface at its
-    place is not the one it walks on (under a pier)."""
-    lv.turn(left, y=floor)
-    lv.turn(left + width, y=floor)
-    y = None if floor is None else floor + 0.35
-    return lv.enemy(cls, left + width / 2, y=y, facing=facing)
-
 
 # Scenery: palms and rocks along the sand, castles by the water.
 for x in (12, 34, 70, 104, 146, 184):
@@ -47,12 +39,12 @@ for x in (44, 122, 190):
 # A: the first beach rat on flat sand.
 lv.start(6)
 lv.candies(9, 15)
-pacing("rato_praia", 19)
+lv.pacing("rato_praia", 19)
 lv.candy_arc(17.8, 23.6, 3.2, 3.2)
 
 # B: the first crab, alone, with room; a pier over the first pit.
 lv.candies(27, 33)
-pacing("siri", 40)
+lv.pacing("siri", 40)
 lv.candy_arc(38.8, 44.6, 3.2, 3.4)
 lv.heart(50)
 lv.platform(57, 63, 4)
@@ -71,8 +63,8 @@ lv.checkpoint(100)
 lv.platform(108, 124, 5)
 for x in (108.3, 116, 123.7):
     lv.prop(PIER_POST, x, 0.4, 2.4, y=2.0, sorting=-3, name="Pier post")
-pacing("siri", 112, width=5, floor=2.0)
-pacing("rato_praia", 118, width=4)
+lv.pacing("siri", 112, width=5, floor=2.0)
+lv.pacing("rato_praia", 118, width=4)
 lv.piece_at(120, 8.3)
 lv.candies(109, 123, y=lv.surface(109) + 0.75, step=2)
 lv.candy_arc(104.5, 109.5, 3.2, 2.6)
@@ -82,11 +74,11 @@ lv.heart(128)
 lv.platform(131, 135, 4)
 lv.candy_arc(128.6, 133.2, 3.2, 2.4, count=4)
 lv.candy_arc(133.2, 138.6, 3.6, 2.4, count=4)
-pacing("siri", 146)
+lv.pacing("siri", 146)
 lv.candy_arc(144.8, 150.6, 3.2, 3.4)
-pacing("rato_praia", 156, width=4)
+lv.pacing("rato_praia", 156, width=4)
 lv.candy_arc(154.6, 160.4, 3.2, 3.2)
-pacing("siri", 163, width=3, facing="right")
+lv.pacing("siri", 163, width=3, facing="right")
 lv.candy_arc(161.8, 167.6, 3.2, 3.4)
 lv.platform(171, 175, 4)
 lv.candy_arc(168.6, 173.2, 3.2, 2.4, count=4)

@@ -27,11 +27,6 @@ lv.ground(131, 200)
 lv.wall(3, 2, 12)
 
 
-def pacing(cls, left, width=3, facing="left"):
-    lv.turn(left)
-    lv.turn(left + width)
-    return lv.enemy(cls, left + width / 2, facing=facing)
-
 
 def ship(x, y=8.5, interval=2.5):
     """A ship whose cannons hang about two units under it."""
@@ -56,7 +51,7 @@ lv.candies(28, 40, step=2)
 lv.heart(46)
 
 # B: a ship before the pier over the pit; the doll on the high pier beside it.
-pacing("rato_praia", 52)
+lv.pacing("rato_praia", 52)
 lv.candy_arc(50.8, 56.6, 3.2, 3.2)
 ship(61)
 lv.platform(66, 72, 5)
@@ -78,7 +73,7 @@ posts(104, 108, 7.4)
 lv.candies(99, 101, y=lv.surface(99) + 0.75)
 lv.candies(105, 107, y=lv.surface(105) + 0.75)
 lv.piece_at(107.3, 8.3)
-pacing("siri", 119)
+lv.pacing("siri", 119)
 lv.candy_arc(117.8, 123.6, 3.2, 3.4)
 lv.platform(128, 130, 4)
 lv.candy_arc(125.2, 129.2, 3.2, 1.8, count=4)
@@ -88,7 +83,7 @@ lv.heart(144)
 
 # D: two ships close together, a rat between them, the exit.
 ship(146, interval=3.0)
-pacing("rato_praia", 152, width=4)
+lv.pacing("rato_praia", 152, width=4)
 lv.candy_arc(150.6, 156.4, 3.2, 3.2)
 ship(160, interval=3.0)
 lv.candies(166, 186)

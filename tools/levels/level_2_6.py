@@ -44,11 +44,6 @@ def chair(x, y):
     return lv.thing("balanco_cadeira", x, y, w=0, h=0, name="BalancoCadeira")
 
 
-def pacing(cls, left, width=3, facing="left"):
-    lv.turn(left)
-    lv.turn(left + width)
-    return lv.enemy(cls, left + width / 2, facing=facing)
-
 
 for x in (12, 40, 70, 88, 130, 170, 186):
     lv.prop(PALM, x, 2.0, 3.0, sorting=-5, name="Palm")
@@ -61,7 +56,7 @@ lv.candies(9, 20)
 chair(31, 5.2)
 lv.candy_arc(26, 31, 3.2, 1.6, count=4)
 lv.candy_arc(31, 36, 3.2, 1.6, count=4)
-pacing("rato_praia", 40)
+lv.pacing("rato_praia", 40)
 lv.candy_arc(38.8, 44.6, 3.2, 3.2)
 
 # B: the first raft over the sea pit, from buoy to buoy.
@@ -93,11 +88,11 @@ lv.candy_arc(108.6, 114.7, 3.9, 2.2)
 lv.heart(124)
 
 # E: crabs and rats on the last beach, the exit.
-pacing("siri", 132)
+lv.pacing("siri", 132)
 lv.candy_arc(130.8, 136.6, 3.2, 3.4)
-pacing("rato_praia", 146, width=4)
+lv.pacing("rato_praia", 146, width=4)
 lv.candy_arc(144.6, 150.4, 3.2, 3.2)
-pacing("siri", 160, facing="right")
+lv.pacing("siri", 160, facing="right")
 lv.candy_arc(158.8, 164.6, 3.2, 3.4)
 lv.candies(170, 188)
 lv.exit(192)

@@ -23,11 +23,6 @@ lv.ground(110, 190)
 lv.wall(3, 2, 12)
 
 
-def pacing(cls, left, width=3, facing="left"):
-    lv.turn(left)
-    lv.turn(left + width)
-    return lv.enemy(cls, left + width / 2, facing=facing)
-
 
 def buoy(x, y):
     return lv.thing("wall_plataforma", x, y, w=1.0, h=0.2, name="WallPlataforma", collider="trigger")
@@ -41,9 +36,9 @@ for x in (30, 136):
 # A: a rat and a crab side by side.
 lv.start(6)
 lv.candies(9, 14)
-pacing("rato_praia", 17)
+lv.pacing("rato_praia", 17)
 lv.candy_arc(15.8, 21.6, 3.2, 3.2)
-pacing("siri", 25)
+lv.pacing("siri", 25)
 lv.candy_arc(23.8, 29.6, 3.2, 3.4)
 
 # B: the clam throws her onto the low pier; the doll waits on the next one, over a crab.
@@ -57,7 +52,7 @@ lv.heart(58)
 
 # C: a ship over the sand before the checkpoint, a crab under it.
 lv.thing("navio", 66, 8.5, w=5.6, h=4.0, name="Navio", group="Enemies", attackInterval=3.0)
-pacing("siri", 72)
+lv.pacing("siri", 72)
 lv.candy_arc(70.8, 76.6, 3.2, 3.4)
 lv.checkpoint(84)
 lv.heart(90)
@@ -75,13 +70,13 @@ lv.candies(97, 103, y=2.75, step=2)
 lv.candy_arc(106.8, 112.8, 3.9, 2.2)
 
 # E: rats and crabs, a last clam over a crab, the exit.
-pacing("rato_praia", 118, width=4)
+lv.pacing("rato_praia", 118, width=4)
 lv.candy_arc(116.6, 122.4, 3.2, 3.2)
-pacing("siri", 130)
+lv.pacing("siri", 130)
 lv.candy_arc(128.8, 134.6, 3.2, 3.4)
-pacing("rato_praia", 144, width=4, facing="right")
+lv.pacing("rato_praia", 144, width=4, facing="right")
 lv.candy_arc(142.6, 148.4, 3.2, 3.2)
-pacing("siri", 156)
+lv.pacing("siri", 156)
 lv.candy_arc(154.8, 160.6, 3.2, 3.4)
 lv.candies(166, 178)
 lv.exit(182)

@@ -304,6 +304,15 @@ class Level:
             props.setdefault("player", self.player)
         return self.thing(cls, x, y, group="Enemies", **props)
 
+    def pacing(self, cls: str, left: float, width: float = 3, facing: str = "left",
+               floor: float | None = None) -> Obj:
+        """An enemy walking between two posts `width` units apart from `left`; `floor` is the
+        height it walks at when the surface there is not the one it walks on (under a pier)."""
+        self.turn(left, y=floor)
+        self.turn(left + width, y=floor)
+        y = None if floor is None else floor + 0.35
+        return self.enemy(cls, left + width / 2, y=y, facing=facing)
+
     def turn(self, x: float, y: float | None = None) -> Obj:
         """An invisible post that turns walking enemies back ("Wall2")."""
         base = self.surface(x) if y is None else y
