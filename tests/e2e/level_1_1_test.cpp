@@ -183,20 +183,6 @@ TEST(E2eLevel11, TheWinningRouteWinsWithEveryPressFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 10u) << "the plan has fewer presses than the route needs";
 }
 
-// A plan edited without composing its replay again would leave the tests playing an old
-// route: the committed replays are what their plans compose to today.
-TEST(E2eLevel11, TheReplaysAreComposedFromTheirPlans) {
-  e2e::TempDir dir;
-  for (const char* name : {"1-1", "boot-to-1-1"}) {
-    const std::string out = dir.file(std::string(name) + ".replay");
-    const std::string command =
-        "python3 '" + kCompose + "' '" + kReplays + name + ".plan' -o '" + out + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + name + ".replay"))
-        << name << ".replay is stale: run tools/replays/compose.py tests/e2e/replays/" << name << ".plan";
-  }
-}
-
 TEST(E2eLevel11, TheLevelStartsWithTheGirlAtTheBeginPointInTheGarden) {
   const std::optional<Point> begin = mapPoint("BeginSpawn");
   ASSERT_TRUE(begin);

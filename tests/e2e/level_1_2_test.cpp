@@ -204,20 +204,6 @@ TEST(E2eLevel12, TheWinningRouteWinsWithEveryPressFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 10u) << "the plan has fewer presses than the route needs";
 }
 
-// A plan edited without composing its replay again would leave the tests playing an old
-// route: every committed replay is what its plan composes to today.
-TEST(E2eLevel12, EveryReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  for (const char* name : {"1-2", "1-2-checkpoint", "1-2-pause", "1-2-gameover"}) {
-    const std::string out = dir.file(std::string(name) + ".replay");
-    const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays + name +
-                                ".plan' -o '" + out + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + name + ".replay"))
-        << name << ".replay is stale: run tools/replays/compose.py tests/e2e/replays/" << name << ".plan";
-  }
-}
-
 TEST(E2eLevel12, TheLevelStartsWithTheGirlAtTheBeginPoint) {
   const std::optional<Point> begin = mapPoint("BeginSpawn");
   ASSERT_TRUE(begin);

@@ -108,14 +108,4 @@ TEST(E2eLevel18, TheFullRunWinsWithTheDollAndThePieceAndOpensTheNextWorld) {
   }
 }
 
-TEST(E2eLevel18, TheReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  const std::string out = dir.file("1-8.replay");
-  const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays +
-                              "1-8.plan' -o '" + out + "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplay))
-      << "1-8.replay is stale: run tools/replays/compose.py tests/e2e/replays/1-8.plan";
-}
-
 }  // namespace

@@ -147,14 +147,4 @@ TEST(E2eLevel28, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 8u) << "the plan has fewer jumps than the route needs";
 }
 
-TEST(E2eLevel28, TheReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  const std::string out = dir.file("2-8.replay");
-  const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays +
-                              "2-8.plan' -o '" + out + "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + "2-8.replay"))
-      << "2-8.replay is stale: run tools/replays/compose.py tests/e2e/replays/2-8.plan";
-}
-
 }  // namespace

@@ -157,15 +157,4 @@ TEST(E2eLevel31, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 9u) << "the plan has fewer jumps than the route needs";
 }
 
-// A plan edited without composing its replay again would leave the tests playing an old route.
-TEST(E2eLevel31, TheReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  const std::string out = dir.file("3-1.replay");
-  const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays +
-                              "3-1.plan' -o '" + out + "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + "3-1.replay"))
-      << "3-1.replay is stale: run tools/replays/compose.py tests/e2e/replays/3-1.plan";
-}
-
 }  // namespace

@@ -115,18 +115,4 @@ TEST(E2eLevel32, LosingALifeInTheAirPopsTheBalloonAndTheLevelStartsAgain) {
   EXPECT_EQ(e2e::findObject(end, "BalloonPop"), nullptr) << "the burst is gone";
 }
 
-// A plan edited without composing its replay again would leave the tests playing an old
-// route: every committed replay is what its plan composes to today.
-TEST(E2eLevel32, EveryReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  for (const char* name : {"3-2", "3-2-pop"}) {
-    const std::string out = dir.file(std::string(name) + ".replay");
-    const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays + name +
-                                ".plan' -o '" + out + "' > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplays + name + ".replay"))
-        << name << ".replay is stale: run tools/replays/compose.py tests/e2e/replays/" << name << ".plan";
-  }
-}
-
 }  // namespace

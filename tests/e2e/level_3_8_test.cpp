@@ -122,15 +122,4 @@ TEST(E2eLevel38, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 9u) << "the plan has fewer jumps than the route needs";
 }
 
-// An edited plan whose replay was not composed again would leave the tests on an old route.
-TEST(E2eLevel38, TheReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  const std::string out = dir.file("3-8.replay");
-  const std::string command =
-      "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kPlan + "' -o '" + out + "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplay))
-      << "3-8.replay is stale: run tools/replays/compose.py tests/e2e/replays/3-8.plan";
-}
-
 }  // namespace

@@ -148,14 +148,4 @@ TEST(Level44, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
   EXPECT_GE(runs.size() / 2, 12u) << "the plan has fewer jumps than the route needs";
 }
 
-// The committed replay is what its plan composes to today.
-TEST(Level44, TheReplayIsComposedFromItsPlan) {
-  e2e::TempDir dir;
-  const std::string out = dir.file("4-4.replay");
-  const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" + kReplays +
-                              "4-4.plan' -o '" + out + "' > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  EXPECT_EQ(e2e::readFile(out), e2e::readFile(kReplay)) << "run tools/replays/compose.py tests/e2e/replays/4-4.plan";
-}
-
 }  // namespace

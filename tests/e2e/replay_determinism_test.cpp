@@ -3,6 +3,7 @@
 // touching the player's save, and a recording replays to the run it recorded.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -158,6 +159,27 @@ TEST(E2eReplay, ScreenshotAndDataCheckWorkHeadless) {
   const e2e::RunResult bad = e2e::runDreamhop({"--check-data", "--data", broken});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("NoSuchBehaviour"), std::string::npos) << bad.out;
+}
+
+// A plan edited without composing its replay again would leave the tests playing an old
+// route: every committed replay beside a plan is what that plan composes to today.
+TEST(E2eReplay, EveryCommittedReplayIsWhatItsPlanComposesTo) {
+  const std::filesystem::path folder = DREAMHOP_SOURCE_DIR "/tests/e2e/replays";
+  e2e::TempDir dir;
+  int plans = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".plan") continue;
+    const std::string name = entry.path().stem().string();
+    SCOPED_TRACE(name);
+    ++plans;
+    const std::string out = dir.file(name + ".replay");
+    const std::string command = "python3 '" DREAMHOP_SOURCE_DIR "/tools/replays/compose.py' '" +
+                                entry.path().string() + "' -o '" + out + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_EQ(e2e::readFile(out), e2e::readFile((folder / (name + ".replay")).string()))
+        << name << ".replay is stale: run tools/replays/compose.py tests/e2e/replays/" << name << ".plan";
+  }
+  EXPECT_GE(plans, 30) << "the replays folder lost its plans";
 }
 
 }  // namespace
