@@ -10,7 +10,6 @@ constexpr float kJumpGravityScale = 4;
 constexpr float kJumpMass = 1;
 constexpr float kDeathJumpFromPit = 2000;  // thrown up out of the pit, to fall back into it
 constexpr float kDeathJump = 600;
-constexpr float kMushroomBounce = 1000;
 }  // namespace
 
 // The designer fields are the girl's shared ones; the car has nothing of its own to set.
@@ -66,11 +65,7 @@ void CarroPlayerController::onCollisionEnter(eng::GameObject& other) {
   } else {
     touchTheFloor = false;
   }
-  if (other.compareTag(tag::Cogumelo)) {
-    addForce(object().up() * kMushroomBounce);
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
+  MushroomBounce(other);
   if (other.compareTag(tag::Enemy) && !StompIfAbove(other)) CarHit();
   if (other.compareTag(tag::EnemySpike)) CarHit();
   if (other.compareTag(tag::EnemyFly) && !StompIfAbove(other)) CarHit();
@@ -83,10 +78,7 @@ void CarroPlayerController::onCollisionExit(eng::GameObject& other) {
   CountFloorContact(other, false);
   // Leaving another solid, the car stands again only while it still touches the floor.
   touchTheFloor = !other.compareTag(tag::Floor) && TouchesFloorSolid();
-  if (other.compareTag(tag::Cogumelo)) {
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
+  LeaveMushroom(other);
   if (other.compareTag(tag::Enemy)) {
     LeaveStompable(other);
     setAnim(param::DamagedJump, false);

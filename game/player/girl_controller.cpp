@@ -16,6 +16,7 @@ namespace {
 // The bounce off a stomped enemy: higher while the jump button is held.
 constexpr float kStompBounceHeld = 800;
 constexpr float kStompBounce = 500;
+constexpr float kMushroomBounce = 1000;  // as strong as a jump
 }  // namespace
 
 // Empty slots until the scene fills them; a scene must give four hearts.
@@ -157,6 +158,20 @@ void GirlController::StompBounce(float high, float low) {
   addForce(object().up() * (held ? high : low));
   setAnim(param::Jumping, true);
   play(stompSound, "stompSound");
+  touchTheFloor = false;
+}
+
+bool GirlController::MushroomBounce(const eng::GameObject& other) {
+  if (!other.compareTag(tag::Cogumelo)) return false;
+  addForce(object().up() * kMushroomBounce);
+  setAnim(param::Jumping, true);
+  touchTheFloor = false;
+  return true;
+}
+
+void GirlController::LeaveMushroom(const eng::GameObject& other) {
+  if (!other.compareTag(tag::Cogumelo)) return;
+  setAnim(param::Jumping, true);
   touchTheFloor = false;
 }
 

@@ -226,6 +226,10 @@ class GirlController : public eng::Component {
   bool IsAbove(const eng::GameObject& other) const;
   // Bounces higher while the jump button (key or touch) is held.
   void StompBounce(float high, float low);
+  // A mushroom throws every kind of girl up by one jump's worth, touched from any side;
+  // leaving it she is in the air. MushroomBounce is true when `other` is a mushroom.
+  bool MushroomBounce(const eng::GameObject& other);
+  void LeaveMushroom(const eng::GameObject& other);
   // Landing on `other` from above bounces her off it (800 with the jump held, 500 without);
   // returns false, and does nothing, for any other touch, which the caller treats as a hit.
   bool StompIfAbove(const eng::GameObject& other);

@@ -8,10 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kMushroomBounce = 1000;
-}  // namespace
-
 void PlayerController::onCollisionEnter(eng::GameObject& other) {
   CountFloorContact(other, true);
   if (other.compareTag(tag::Floor)) {
@@ -21,12 +17,7 @@ void PlayerController::onCollisionEnter(eng::GameObject& other) {
     touchTheFloor = false;
   }
   if (other.compareTag(tag::Wall)) touchTheFloor = false;
-  if (other.compareTag(tag::Cogumelo)) {
-    addForce(object().up() * kMushroomBounce);
-    setAnim(param::Jumping, true);
-    play(jumpSound, "jumpSound");
-    touchTheFloor = false;
-  }
+  if (MushroomBounce(other)) play(jumpSound, "jumpSound");
   if (other.compareTag(tag::Enemy) && !StompIfAbove(other) && !atacouDash) Hit();
   if (other.compareTag(tag::Boss1)) {
     if (IsAbove(other)) StompBounce(1000, 700);
@@ -43,10 +34,7 @@ void PlayerController::onCollisionExit(eng::GameObject& other) {
   // she still touches the floor: sideways off a block in mid-air she is in the air.
   touchTheFloor = !other.compareTag(tag::Floor) && TouchesFloorSolid();
   if (other.compareTag(tag::Wall)) touchTheFloor = false;
-  if (other.compareTag(tag::Cogumelo)) {
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
+  LeaveMushroom(other);
   if (other.compareTag(tag::Enemy) || other.compareTag(tag::Boss1)) {
     LeaveStompable(other);
     setAnim(param::DamagedJump, false);

@@ -7,7 +7,6 @@
 namespace game {
 
 namespace {
-constexpr float kMushroomBounce = 1000;
 constexpr float kShotLift = 200;
 }  // namespace
 
@@ -19,11 +18,7 @@ void WaterPlayerController::onCollisionEnter(eng::GameObject& other) {
   } else {
     touchTheFloor = false;
   }
-  if (other.compareTag(tag::Cogumelo)) {
-    addForce(object().up() * kMushroomBounce);
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
+  MushroomBounce(other);
   if (other.compareTag(tag::Enemy) && !StompIfAbove(other)) Hit(1);
   if (other.compareTag(tag::EnemySpike)) Hit(1);
   if (other.compareTag(tag::EnemyFly) && !StompIfAbove(other)) Hit(1);
@@ -39,10 +34,7 @@ void WaterPlayerController::onCollisionEnter(eng::GameObject& other) {
 void WaterPlayerController::onCollisionExit(eng::GameObject& other) {
   CountFloorContact(other, false);
   touchTheFloor = !other.compareTag(tag::Floor) && TouchesFloorSolid();
-  if (other.compareTag(tag::Cogumelo)) {
-    setAnim(param::Jumping, true);
-    touchTheFloor = false;
-  }
+  LeaveMushroom(other);
   if (other.compareTag(tag::Enemy)) {
     LeaveStompable(other);
     setAnim(param::DamagedJump, false);
