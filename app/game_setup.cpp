@@ -8,6 +8,7 @@
 #include "app/end_state.h"
 #include "app/frame_stats.h"
 #include "app/headless_runner.h"
+#include "app/host_loop.h"
 #include "app/map_scene.h"
 #include "app/options.h"
 #include "app/save_on_leave.h"
@@ -169,7 +170,9 @@ std::string defaultStorePath(eng::Log& log) {
 }
 
 int runGame(const Options& options) {
-  GameParts parts;
+  // In a browser the game plays on after this returns (app/host_loop.h): its parts stay.
+  auto owned = std::make_unique<GameParts>();
+  GameParts& parts = *owned;
   // Errors and warnings by default, windowed and headless alike; the data check prints its
   // problems itself.
   parts.log.setLevel(options.logLevel.value_or(options.checkData ? eng::LogLevel::Error : eng::LogLevel::Warning));
@@ -224,7 +227,7 @@ int runGame(const Options& options) {
     return 1;
   }
 
-  std::optional<eng::ReplaySource> replaySource;
+  std::optional<eng::ReplaySource>& replaySource = parts.replay;
   if (replay) replaySource.emplace(std::move(replay->frames));
   int status = 0;
   eng::TextureMemory textures;  // of the last frame drawn, for the end state
@@ -271,6 +274,10 @@ int runGame(const Options& options) {
     const long replayFrames = replaySource ? static_cast<long>(replaySource->size()) : -1;
     config.maxFrames = options.frames.value_or(replayFrames);
     status = runWindow(runtime, replaySource ? &*replaySource : nullptr, config, header, &textures);
+    if (hostPacesFrames()) {
+      owned.release();  // lives as long as the page
+      return status;
+    }
   }
 
   if (!options.statePath.empty() && !writeEndState(runtime, parts.visited, options.statePath, error, textures)) {

@@ -3,12 +3,14 @@
 // store, audio, assets, services, runtime, scenes) and runs it, windowed or headless.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/input/recording.h"
 
 namespace eng {
 class Store;
@@ -47,6 +49,7 @@ struct GameParts {
   std::unique_ptr<eng::SceneLibrary> library;
   std::unique_ptr<MapScene> map;  // --map, or null
   std::vector<int> visited;       // every scene loaded, in order (the end state's "visited")
+  std::optional<eng::ReplaySource> replay;  // --replay's frames, fed to the loop
   std::unique_ptr<eng::Store> store;
   std::unique_ptr<eng::AudioSystem> audio;
   std::unique_ptr<eng::Services> services;

@@ -5,8 +5,11 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/frame_stats.h"
+#include "app/host_loop.h"
+#include "app/page_bridge.h"
 #include "app/save_on_leave.h"
 
 #include "engine/core/runtime.h"
@@ -101,140 +104,196 @@ class LeaveWatch {
 
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// Everything one run of the window holds, on the heap: in a browser it outlives the call
+// that made it, as the page calls its frames after that call has returned. Members are
+// made in the order they depend on each other and go in the reverse one.
+class WindowRun {
+ public:
+  WindowRun(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
+            const eng::Recording& recordingHeader, eng::TextureMemory* textures)
+      : runtime_(runtime), replay_(replay), config_(config), recording_(recordingHeader), textures_(textures) {
+    recording_.frames.clear();
+  }
+
+  // The window, its renderer and the devices; false (said on stderr) when one cannot be had.
+  bool open() {
+    if (!video_.ok) {
+      fail("cannot start the video system");
+      return false;
+    }
+    vsync_ = SDL_getenv("DREAMHOP_NO_VSYNC") == nullptr;
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config_.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_.reset(SDL_CreateWindow("Dreamhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config_.width,
+                                   config_.height, windowFlags));
+    if (!window_) {
+      fail("cannot open the window");
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+    sdl_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                  SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdl_) {
+      fail("cannot make a renderer for the window");
+      return false;
+    }
+    attachment_.emplace(runtime_, window_.get());
+    renderer_.emplace(sdl_.get(), &runtime_.log(), config_.fontPath);
+    renderer_->textures().setDiskCache(config_.rasterCache);
+    devices_.emplace(window_.get(), sdl_.get());
+    source_ = replay_ != nullptr ? replay_ : &*devices_;
+    recordingOn_ = !config_.recordPath.empty();
+    last_ = SDL_GetPerformanceCounter();
+    leaving_.emplace();
+    page_.emplace(runtime_.store());
+    updateScreen(sdl_.get(), runtime_);
+    statsOn_ = config_.stats;
+    runtime_.setStepTiming(statsOn_);
+    return true;
+  }
+
+  // One pass: the events, the frame steps that are due, and a frame drawn. False once the
+  // game is over (quit, the frames run, a scene that failed).
+  bool onePass() {
+    eng::Runtime& runtime = runtime_;
+    if (runtime.quitRequested() || (config_.maxFrames >= 0 && frames_ >= config_.maxFrames)) return false;
+    devices_->pollEvents();  // also while replaying: closing the window still quits
+    if (devices_->quitRequested()) return false;
+    if (devices_->takeFullscreenToggle()) toggleFullscreen(window_.get(), runtime);
+    if (devices_->takeStatsToggle()) {
+      statsOn_ = !statsOn_;
+      runtime.setStepTiming(statsOn_);
+      frameStats_ = FrameStats{};
+    }
+    updateScreen(sdl_.get(), runtime);
+
+    const double step = eng::Time::kFrameSeconds;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    accumulator_ += seconds(now - last_);
+    last_ = now;
+    int steps = 0;
+    bool running = true;
+    while (accumulator_ >= step && steps < kMaxStepsPerFrame) {
+      const eng::InputFrame frame = source_->next();
+      if (recordingOn_) recording_.frames.push_back(frame);
+      runtime.input().beginStep(frame);
+      runtime.step();
+      if (statsOn_) frameStats_.addStep(runtime.stepTimes());
+      accumulator_ -= step;
+      ++steps;
+      ++frames_;
+      if (runtime.quitRequested() || (config_.maxFrames >= 0 && frames_ >= config_.maxFrames)) {
+        running = false;
+        break;
+      }
+    }
+    // Too slow to keep up: let the game slow down instead of piling up steps.
+    if (steps == kMaxStepsPerFrame && accumulator_ > step) accumulator_ = step;
+    // After the steps, so that a step that saw the focus go (and paused) is saved too.
+    if (leaving_->take()) saveUnsaved(runtime.store());
+    if (!running) return false;
+
+    // The game's target frame rate caps how often a frame is drawn (steps stay at 60 Hz).
+    const int target = runtime.time().targetFrameRate();
+    const double renderInterval = target > 0 ? 1.0 / target : 0.0;
+    const Uint64 beforeRender = SDL_GetPerformanceCounter();
+    if (lastRender_ == 0 || seconds(beforeRender - lastRender_) >= renderInterval - 0.002) {
+      renderer_->draw(runtime.scene(), runtime.screen());
+      if (statsOn_) {
+        frameStats_.addFrame(seconds(SDL_GetPerformanceCounter() - beforeRender), seconds(beforeRender));
+        renderer_->drawOverlay(frameStats_.text(), runtime.screen());
+      }
+      SDL_RenderPresent(sdl_.get());
+      tellPageFrameDrawn(runtime.scene().buildIndex());
+      if (lastRender_ == 0) runtime.log().info("first frame presented");
+      lastRender_ = beforeRender;
+    }
+    // Without working vsync, sleep until the next step is due rather than spin (a browser
+    // paces the frames itself and must never be kept waiting).
+    const double presentTook = seconds(SDL_GetPerformanceCounter() - beforeRender);
+    if (!hostPacesFrames() && (!vsync_ || presentTook < 0.001)) {
+      const double wait = step - (accumulator_ + seconds(SDL_GetPerformanceCounter() - last_));
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    return true;
+  }
+
+  // The end of the run: the screenshot, the last save, the recording, the textures held.
+  void finish() {
+    eng::Runtime& runtime = runtime_;
+    // A scene that could not be loaded ends the game; the runtime's log line says why (as in
+    // a headless run, where the end state names the scene that was asked for).
+    if (!config_.screenshotPath.empty()) {
+      // The last frame, drawn once more so that it shows the state after the last step.
+      updateScreen(sdl_.get(), runtime);
+      renderer_->draw(runtime.scene(), runtime.screen());
+      if (statsOn_) renderer_->drawOverlay(frameStats_.text(), runtime.screen());
+      std::string error;
+      if (!eng::saveRendererFrame(sdl_.get(), config_.screenshotPath, error)) {
+        std::fprintf(stderr, "dreamhop: --screenshot: %s\n", error.c_str());
+        status_ = 1;
+      }
+      SDL_RenderPresent(sdl_.get());
+    }
+    // The game is over, the window closed or the frames are run: keep what is pending.
+    if (!saveUnsaved(runtime.store())) status_ = 1;
+    if (recordingOn_) {
+      std::string error;
+      if (!eng::writeRecording(recording_, config_.recordPath, error)) {
+        std::fprintf(stderr, "dreamhop: --record: %s\n", error.c_str());
+        status_ = 1;
+      }
+    }
+    if (textures_ != nullptr) *textures_ = renderer_->textureMemory();
+  }
+
+  int status() const { return status_; }
+
+ private:
+  eng::Runtime& runtime_;
+  eng::InputSource* replay_;
+  const WindowConfig config_;
+  eng::Recording recording_;
+  eng::TextureMemory* textures_;
+
+  SdlVideo video_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> sdl_;
+  std::optional<WindowAttachment> attachment_;
+  std::optional<eng::Renderer> renderer_;
+  std::optional<eng::SdlInputSource> devices_;
+  eng::InputSource* source_ = nullptr;
+  std::optional<LeaveWatch> leaving_;
+  std::optional<PageLifecycle> page_;
+
+  bool vsync_ = true;
+  bool recordingOn_ = false;
+  bool statsOn_ = false;
+  FrameStats frameStats_;
+  double accumulator_ = 0;
+  Uint64 last_ = 0;
+  Uint64 lastRender_ = 0;
+  long frames_ = 0;
+  int status_ = 0;
+};
+
 }  // namespace
 
 int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
               const eng::Recording& recordingHeader, eng::TextureMemory* textures) {
-  SdlVideo video;
-  if (!video.ok) {
-    fail("cannot start the video system");
-    return 1;
+  // In a browser the run outlives this call, and the caller's textures with it are gone.
+  auto run = std::make_unique<WindowRun>(runtime, replay, config, recordingHeader,
+                                         hostPacesFrames() ? nullptr : textures);
+  if (!run->open()) return 1;
+  WindowRun* live = run.get();
+  runFrames([live] { return live->onePass(); }, [live] { live->finish(); });
+  if (hostPacesFrames()) {
+    // The page calls the frames from now on: the run lives as long as the page.
+    run.release();
+    return 0;
   }
-  const bool vsync = SDL_getenv("DREAMHOP_NO_VSYNC") == nullptr;
-  Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (config.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-      "Dreamhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, windowFlags));
-  if (!window) {
-    fail("cannot open the window");
-    return 1;
-  }
-  SDL_SetWindowMinimumSize(window.get(), 320, 180);
-  std::unique_ptr<SDL_Renderer, RendererDeleter> sdl(SDL_CreateRenderer(
-      window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
-  if (!sdl) sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!sdl) {
-    fail("cannot make a renderer for the window");
-    return 1;
-  }
-
-  int status = 0;
-  {
-    const WindowAttachment attachment(runtime, window.get());
-    eng::Renderer renderer(sdl.get(), &runtime.log(), config.fontPath);
-    renderer.textures().setDiskCache(config.rasterCache);
-    eng::SdlInputSource devices(window.get(), sdl.get());
-    eng::InputSource& source = replay != nullptr ? *replay : devices;
-    eng::Recording recording = recordingHeader;
-    recording.frames.clear();
-    const bool recording_on = !config.recordPath.empty();
-
-    const double step = eng::Time::kFrameSeconds;
-    double accumulator = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 lastRender = 0;
-    long frames = 0;
-    bool running = true;
-    LeaveWatch leaving;
-    updateScreen(sdl.get(), runtime);
-    bool statsOn = config.stats;
-    FrameStats frameStats;
-    runtime.setStepTiming(statsOn);
-
-    while (running) {
-      if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) break;
-      devices.pollEvents();  // also while replaying: closing the window still quits
-      if (devices.quitRequested()) break;
-      if (devices.takeFullscreenToggle()) toggleFullscreen(window.get(), runtime);
-      if (devices.takeStatsToggle()) {
-        statsOn = !statsOn;
-        runtime.setStepTiming(statsOn);
-        frameStats = FrameStats{};
-      }
-      updateScreen(sdl.get(), runtime);
-
-      const Uint64 now = SDL_GetPerformanceCounter();
-      accumulator += seconds(now - last);
-      last = now;
-      int steps = 0;
-      while (accumulator >= step && steps < kMaxStepsPerFrame) {
-        const eng::InputFrame frame = source.next();
-        if (recording_on) recording.frames.push_back(frame);
-        runtime.input().beginStep(frame);
-        runtime.step();
-        if (statsOn) frameStats.addStep(runtime.stepTimes());
-        accumulator -= step;
-        ++steps;
-        ++frames;
-        if (runtime.quitRequested() || (config.maxFrames >= 0 && frames >= config.maxFrames)) {
-          running = false;
-          break;
-        }
-      }
-      // Too slow to keep up: let the game slow down instead of piling up steps.
-      if (steps == kMaxStepsPerFrame && accumulator > step) accumulator = step;
-      // After the steps, so that a step that saw the focus go (and paused) is saved too.
-      if (leaving.take()) saveUnsaved(runtime.store());
-      if (!running) break;
-
-      // The game's target frame rate caps how often a frame is drawn (steps stay at 60 Hz).
-      const int target = runtime.time().targetFrameRate();
-      const double renderInterval = target > 0 ? 1.0 / target : 0.0;
-      const Uint64 beforeRender = SDL_GetPerformanceCounter();
-      if (lastRender == 0 || seconds(beforeRender - lastRender) >= renderInterval - 0.002) {
-        renderer.draw(runtime.scene(), runtime.screen());
-        if (statsOn) {
-          frameStats.addFrame(seconds(SDL_GetPerformanceCounter() - beforeRender), seconds(beforeRender));
-          renderer.drawOverlay(frameStats.text(), runtime.screen());
-        }
-        SDL_RenderPresent(sdl.get());
-        if (lastRender == 0) runtime.log().info("first frame presented");
-        lastRender = beforeRender;
-      }
-      // Without working vsync, sleep until the next step is due rather than spin.
-      const double presentTook = seconds(SDL_GetPerformanceCounter() - beforeRender);
-      if (!vsync || presentTook < 0.001) {
-        const double wait = step - (accumulator + seconds(SDL_GetPerformanceCounter() - last));
-        if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-      }
-    }
-
-    // A scene that could not be loaded ends the game; the runtime's log line says why (as in
-    // a headless run, where the end state names the scene that was asked for).
-    if (!config.screenshotPath.empty()) {
-      // The last frame, drawn once more so that it shows the state after the last step.
-      updateScreen(sdl.get(), runtime);
-      renderer.draw(runtime.scene(), runtime.screen());
-      if (statsOn) renderer.drawOverlay(frameStats.text(), runtime.screen());
-      std::string error;
-      if (!eng::saveRendererFrame(sdl.get(), config.screenshotPath, error)) {
-        std::fprintf(stderr, "dreamhop: --screenshot: %s\n", error.c_str());
-        status = 1;
-      }
-      SDL_RenderPresent(sdl.get());
-    }
-    // The game is over, the window closed or the frames are run: keep what is pending.
-    if (!saveUnsaved(runtime.store())) status = 1;
-    if (recording_on) {
-      std::string error;
-      if (!eng::writeRecording(recording, config.recordPath, error)) {
-        std::fprintf(stderr, "dreamhop: --record: %s\n", error.c_str());
-        status = 1;
-      }
-    }
-    if (textures != nullptr) *textures = renderer.textureMemory();
-  }
-  return status;
+  return run->status();
 }
 
 }  // namespace app

@@ -39,6 +39,7 @@ struct WindowConfig {
 // Returns 0 when the game ended normally, 1 on a failed scene or when SDL, the window, the
 // screenshot, the recording or the last save failed (each said on stderr).
 // `textures`, when given, gets the textures held when the loop ended (for the end state).
+// In a browser the page drives the frames (app/host_loop.h): this never returns there.
 int runWindow(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
               const eng::Recording& recordingHeader, eng::TextureMemory* textures = nullptr);
 

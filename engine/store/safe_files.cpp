@@ -9,6 +9,10 @@
 #include <cstring>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace eng {
 
 namespace {
@@ -39,6 +43,17 @@ bool writeAll(int fd, std::string_view text) {
 std::string baseName(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// In a browser the user's data folder is a copy in memory of the page's IndexedDB: a saved
+// file reaches it only when the page writes the folder back (web/storage.js), which it
+// does after each save. On the desktop the rename above is the whole save.
+void persistUserFiles() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.dreamhopPersist) Module.dreamhopPersist();
+  });
+#endif
 }
 
 }  // namespace
@@ -176,6 +191,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
   if (::close(fd) != 0) return fail("cannot close " + temp, errno);
   if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename " + temp + " to " + path, errno);
   syncFolder(folder);
+  persistUserFiles();
   return true;
 }
 
