@@ -4,7 +4,7 @@
 // store's text, map properties, image sizes); these give the same results: the shortest
 // text that reads back to the same value, and a strict parse (no leading space or '+', no
 // hex prefix, the value untouched on an error). The web build includes this header first
-// in every C++ file; the desktop's library has its own.
+// in every C++ file; the desktop's library has its own, which the tests hold these to.
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -57,6 +57,7 @@ inline std::from_chars_result parse(const char* first, const char* last, T& valu
 
 }  // namespace dreamhop_charconv
 
+#ifdef __EMSCRIPTEN__
 namespace std {
 
 inline to_chars_result to_chars(char* first, char* last, float value) {
@@ -73,3 +74,4 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 }
 
 }  // namespace std
+#endif

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The web build in a real browser: headless Chromium loads the page from a local server,
 waits until the game draws its main menu, takes a screenshot, then taps the Play button
-with a touch and waits for the game to leave the menu. It fails when the menu never shows,
-when the page reports a problem, when the picture is blank or when the tap does nothing; it
-prints the time to the first frame.
+with a touch and waits for the game to leave the menu and write its save back to the
+page's IndexedDB, and opens the page again to see the user folder kept. It fails when the
+menu never shows, when the page reports a problem, when the picture is blank, when the tap
+does nothing or when the saved files are lost; it prints the time to the first frame.
 
 Skips (exit 77, said plainly) when there is no web build (scripts/web.sh --build-only) or
 no chromium (scripts/web/install-chromium.sh).
@@ -288,10 +289,31 @@ def main():
         print(f"screenshot: {options.screenshot}")
 
         # A touch on the Play button, which covers the middle of the menu's screen, leaves
-        # the menu: touches reach the game through the browser's touch events.
-        tap(tools, 640, 360)
+        # the menu: touches reach the game through the browser's touch events. The game
+        # saves on the way, and each save is written back to the page's IndexedDB.
+        written = menu.get("persisted", 0)
+        tap(tools, 640, 390)
         after = wait_for(tools, lambda s: s.get("scene") not in (None, MAIN_MENU), "leaving the menu by a tap", 30)
         print(f"the tap on Play led to scene {after['scene']}")
+        after = wait_for(tools, lambda s: s.get("persisted", 0) > written, "a save written back to IndexedDB", 20)
+
+        # What was written back is there when the page is opened again.
+        folder = "/libsdl/Dreamhop/dreamhop"
+        store = tools.evaluate(f"new TextDecoder().decode(Module.FS.readFile('{folder}/progress.store'))")
+        if not store or "crc32" not in store:
+            raise AssertionError(f"no progress store in the browser's user folder: {store!r}")
+        tools.evaluate(f"Module.FS.writeFile('{folder}/reload-check', 'kept'); Module.dreamhopPersist(); 1")
+        wait_for(tools, lambda s: s.get("persisted", 0) > after["persisted"], "the check file written back", 20)
+        tools.evaluate("window.dreamhop.beforeReload = true")
+        tools.call("Page.reload")
+        wait_for(tools, lambda s: not s.get("beforeReload") and s.get("frames", 0) >= 1,
+                 "the first frame after a reload", options.timeout)
+        kept = tools.evaluate(f"new TextDecoder().decode(Module.FS.readFile('{folder}/reload-check'))")
+        reread = tools.evaluate(f"new TextDecoder().decode(Module.FS.readFile('{folder}/progress.store'))")
+        if kept != "kept" or reread != store:
+            raise AssertionError(f"the user folder did not survive a reload (check file {kept!r}; store "
+                                 f"{'the same' if reread == store else 'changed: ' + repr(reread)[:200]})")
+        print("the progress store and the user folder survived a reload")
         print("1 passed, 0 failed")
         return 0
     except (AssertionError, RuntimeError, OSError, ValueError) as e:
