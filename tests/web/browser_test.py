@@ -2,9 +2,11 @@
 """The web build in a real browser: headless Chromium loads the page from a local server,
 waits until the game draws its main menu, takes a screenshot, then taps the Play button
 with a touch and waits for the game to leave the menu and write its save back to the
-page's IndexedDB, and opens the page again to see the user folder kept. It fails when the
-menu never shows, when the page reports a problem, when the picture is blank, when the tap
-does nothing or when the saved files are lost; it prints the time to the first frame.
+page's IndexedDB, and opens the page again to see the user folder kept; last, a browser
+without WebGL must get the page's message about it. It fails when the menu never shows,
+when the page reports a problem, when the picture is blank, when the tap does nothing, when
+the saved files are lost or when the page without WebGL says nothing; it prints the time to
+the first frame.
 
 Skips (exit 77, said plainly) when there is no web build (scripts/web.sh --build-only) or
 no chromium (scripts/web/install-chromium.sh).
@@ -197,13 +199,13 @@ def serve(folder):
     return server
 
 
-def start_browser(profile):
+def start_browser(profile, extra=()):
     chromium = shutil.which("chromium")
     port = free_port()
     args = [chromium, "--headless=new", f"--remote-debugging-port={port}", "--remote-debugging-address=127.0.0.1",
             f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check", "--mute-audio",
             "--window-size=1280,720", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-            "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required", "about:blank"]
+            "--ignore-gpu-blocklist", "--autoplay-policy=no-user-gesture-required", *extra, "about:blank"]
     if os.geteuid() == 0:
         args.insert(1, "--no-sandbox")
     browser = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -314,6 +316,22 @@ def main():
             raise AssertionError(f"the user folder did not survive a reload (check file {kept!r}; store "
                                  f"{'the same' if reread == store else 'changed: ' + repr(reread)[:200]})")
         print("the progress store and the user folder survived a reload")
+        browser.terminate()
+        browser.wait(timeout=10)
+
+        # A browser without WebGL gets a plain message instead of a dead page.
+        browser, ws_url = start_browser(profile + "-nogl", ["--disable-3d-apis"])
+        tools = DevTools(WebSocket(ws_url))
+        tools.call("Runtime.enable")
+        tools.call("Page.navigate", url=url)
+        told = None
+        deadline = time.time() + 30
+        while time.time() < deadline and told is None:
+            told = json.loads(state(tools) or "{}").get("problem")
+            time.sleep(0.25)
+        if not told or "WebGL" not in told:
+            raise AssertionError(f"without WebGL the page says {told!r}")
+        print(f"without WebGL: {told[:60]}...")
         print("1 passed, 0 failed")
         return 0
     except (AssertionError, RuntimeError, OSError, ValueError) as e:
@@ -330,6 +348,7 @@ def main():
                 browser.kill()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
+        shutil.rmtree(profile + "-nogl", ignore_errors=True)
 
 
 if __name__ == "__main__":
