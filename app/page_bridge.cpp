@@ -27,18 +27,19 @@ int onPageEvent(void* store, SDL_Event* e) {
 
 }  // namespace
 
-void tellPageFrameDrawn(int sceneIndex) {
+void tellPageFrameDrawn(int sceneIndex, bool paused) {
   EM_ASM(
       {
         var d = window.dreamhop = window.dreamhop || {};
         if (!d.frames) d.firstFrameMs = performance.now();
         d.frames = (d.frames || 0) + 1;
+        d.paused = $1 != 0;
         if (d.scene !== $0) {
           d.scene = $0;
           console.log("dreamhop: scene " + $0);
         }
       },
-      sceneIndex);
+      sceneIndex, paused ? 1 : 0);
 }
 
 PageLifecycle::PageLifecycle(eng::Store& store) : store_(store) { SDL_AddEventWatch(&onPageEvent, &store_); }
@@ -46,7 +47,7 @@ PageLifecycle::~PageLifecycle() { SDL_DelEventWatch(&onPageEvent, &store_); }
 
 #else
 
-void tellPageFrameDrawn(int) {}
+void tellPageFrameDrawn(int, bool) {}
 PageLifecycle::PageLifecycle(eng::Store& store) : store_(store) {}
 PageLifecycle::~PageLifecycle() = default;
 

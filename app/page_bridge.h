@@ -7,11 +7,12 @@ class Store;
 
 namespace app {
 
-// After each drawn frame: window.dreamhop.scene is the build index on screen and
+// After each drawn frame: window.dreamhop.scene is the build index on screen,
+// window.dreamhop.paused whether game time stands still (a time scale of 0) and
 // window.dreamhop.frames counts the frames drawn; the first one also sets
 // window.dreamhop.firstFrameMs (the page's clock), and each change of scene logs
 // "dreamhop: scene N" on the console. The page and a test driving a browser follow it.
-void tellPageFrameDrawn(int sceneIndex);
+void tellPageFrameDrawn(int sceneIndex, bool paused);
 
 // While it lives: when the page is hidden (another tab, the phone's home screen) what the
 // store has not saved is saved at once, as a browser may end a hidden page without a word,

@@ -205,7 +205,7 @@ class WindowRun {
         renderer_->drawOverlay(frameStats_.text(), runtime.screen());
       }
       SDL_RenderPresent(sdl_.get());
-      tellPageFrameDrawn(runtime.scene().buildIndex());
+      tellPageFrameDrawn(runtime.scene().buildIndex(), runtime.time().timeScale() == 0);
       if (lastRender_ == 0) runtime.log().info("first frame presented");
       lastRender_ = beforeRender;
     }

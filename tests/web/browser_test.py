@@ -2,10 +2,12 @@
 """The web build in a real browser: headless Chromium loads the page from a local server,
 waits until the game draws its main menu, takes a screenshot, then taps the Play button
 with a touch and waits for the game to leave the menu and write its save back to the
-page's IndexedDB, and opens the page again to see the user folder kept; last, a browser
+page's IndexedDB, and opens the page again to see the user folder kept; then it hides the
+page during level 1-2 and waits for the pause; last, a browser
 without WebGL must get the page's message about it. It fails when the menu never shows,
 when the page reports a problem, when the picture is blank, when the tap does nothing, when
-the saved files are lost or when the page without WebGL says nothing; it prints the time to
+the saved files are lost, when hiding the page does not pause or when the page without
+WebGL says nothing; it prints the time to
 the first frame.
 
 Skips (exit 77, said plainly) when there is no web build (scripts/web.sh --build-only) or
@@ -316,6 +318,22 @@ def main():
             raise AssertionError(f"the user folder did not survive a reload (check file {kept!r}; store "
                                  f"{'the same' if reread == store else 'changed: ' + repr(reread)[:200]})")
         print("the progress store and the user folder survived a reload")
+
+        # Hiding the page in a level (another tab, the phone's home screen) pauses the game.
+        tools.evaluate("window.dreamhop.beforeLevel = true")
+        tools.call("Page.navigate", url=url + "?scene=6")
+        wait_for(tools, lambda s: not s.get("beforeLevel") and s.get("scene") == 6 and s.get("frames", 0) >= 30,
+                 "level 1-2 running", options.timeout)
+        if json.loads(state(tools))["paused"]:
+            raise AssertionError("level 1-2 is paused before the page was hidden")
+        for hidden in ("true", "false"):
+            tools.evaluate(f"""Object.defineProperty(document, 'hidden', {{value: {hidden}, configurable: true}});
+                Object.defineProperty(document, 'visibilityState',
+                                      {{value: {hidden} ? 'hidden' : 'visible', configurable: true}});
+                document.dispatchEvent(new Event('visibilitychange')); 1""")
+            time.sleep(0.3)
+        wait_for(tools, lambda s: s.get("paused"), "the pause after the page was hidden", 10)
+        print("hiding the page paused the level")
         browser.terminate()
         browser.wait(timeout=10)
 
