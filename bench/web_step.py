@@ -7,7 +7,6 @@ of the per-step cost that --stats prints (physics + contacts + behaviours), and 
   bench/web_step.py build/release/dreamhop        # after scripts/web.sh --build-only
 """
 import argparse
-import importlib.util
 import os
 import re
 import statistics
@@ -17,9 +16,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("browser_test", os.path.join(HERE, "..", "tests", "web", "browser_test.py"))
-browser_test = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(browser_test)
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
+import browser_test  # noqa: E402  (its server, browser and DevTools client)
 
 STATS = re.compile(r"frame steps (\d+): physics ([\d.]+) ms, contacts ([\d.]+) ms, behaviours ([\d.]+) ms")
 
