@@ -83,8 +83,10 @@ struct ShiftedRun {
 // frame steps earlier and as many later (the step before it longer or
 // shorter by as much, the one after it the other way), each composed into a replay and played
 // headless, three at a time. One run per variant, in the plan's order: a test asserts that
-// every one still wins, so that no route depends on a single frame.
+// every one still wins, so that no route depends on a single frame. With `every` N only the
+// first of each N such presses moves: a sample spread over a long plan (a flight of fifty
+// strokes) that costs a fraction of its runs.
 std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
-                                           bool held = false, int shift = 4);
+                                           bool held = false, int shift = 4, int every = 1);
 
 }  // namespace e2e
