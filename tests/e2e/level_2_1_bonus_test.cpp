@@ -91,4 +91,18 @@ TEST(Level21Bonus, TheWinStoresFourAndShowsTheWholePuzzle) {
   EXPECT_EQ(end["visited"], Json::array({kScene, kWorld2PuzzleComplete})) << "no life lost on the way";
 }
 
+// Every jump of the winning plan made 4 frame steps earlier or later still wins with the doll:
+// the boats, the crab on the narrow pier and the swing chair ask for a jump at the right
+// moment, not at the right frame.
+TEST(Level21Bonus, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
+  const std::vector<e2e::ShiftedRun> runs = e2e::playShiftedPresses(kReplays + "2-1-bonus.plan", {"jump"});
+  for (const e2e::ShiftedRun& run : runs) {
+    SCOPED_TRACE(run.what);
+    ASSERT_FALSE(run.end.is_null()) << "the run wrote no end state";
+    EXPECT_EQ(run.end["scene"], kWorld2PuzzleComplete) << "the level was not won";
+    EXPECT_EQ(run.end["store"].value("level2-1", 0), 4) << "won without the doll";
+  }
+  EXPECT_GE(runs.size() / 2, 10u) << "the plan has fewer jumps than the route needs";
+}
+
 }  // namespace

@@ -60,7 +60,7 @@ class TideLevel(Level):
 lv = TideLevel("2-1", width=210, look_name="beach", next_code="2-2", file="level_2-1-bonus.tmj")
 
 # ---- the sand that the tide left, first: everything below stands on it ---------------
-SANDS = [(0, 26), (32, 36), (47, 56), (64, 78), (96, 106), (136, 150), (156, 170), (179, 210)]
+SANDS = [(0, 26), (32, 36), (48, 56), (64, 78), (96, 106), (136, 150), (156, 170), (179, 210)]
 for a, b in SANDS:
     lv.ground(a, b)
 for (a0, a1), (b0, b1) in zip(SANDS, SANDS[1:]):
@@ -83,10 +83,10 @@ lv.candy_arc(24.5, 29, 2.75, 2.0, count=4)
 lv.candy_arc(29.5, 34.5, 3.05, 2.0, count=4)
 
 # ---- B: a crab walking a narrow pier over the water; 2-1's first pier, now over the sea ---
-lv.pier(37, 46, 4)
-lv.pacing("siri", 40.5, width=3.5, floor=lv.surface(40))
+lv.pier(37, 47, 4)
+lv.pacing("siri", 42.3, width=2.5, floor=lv.surface(40))
 lv.candy_arc(34.5, 39, 2.75, 2.4, count=4)
-lv.candy_arc(39.5, 45.5, lv.surface(39) + 0.75, 3.2)
+lv.candy_arc(40, 46, lv.surface(39) + 0.75, 3.2)
 lv.pier(57, 63, 4)
 lv.candies(57.5, 62.5, y=lv.surface(58) + 0.75)
 lv.candy_arc(53, 57.5, 2.75, 2.2, count=4)
@@ -94,12 +94,12 @@ lv.candy_arc(62.5, 66.5, lv.surface(62) + 0.75, 1.0, count=4)
 
 # ---- C: the clam throws her up to the low pier; the swing chair, the star over it
 lv.bouncer(74)
-lv.pier(77, 83, 5)
-lv.candies(78, 82, y=lv.surface(78) + 0.75)
-lv.chair(89.5, 6.4)
-lv.star(89.5, 8.6)
-lv.candy_arc(83, 89.5, lv.surface(82) + 0.75, 2.0, count=4)
-lv.candy_arc(90, 96.5, 5.2, 1.6, count=5)
+lv.pier(77, 84, 5)
+lv.candies(78, 83, y=lv.surface(78) + 0.75)
+lv.chair(89.2, 6.4)
+lv.star(89.2, 8.6)
+lv.candy_arc(83.5, 89, lv.surface(82) + 0.75, 2.0, count=4)
+lv.candy_arc(89.5, 96.5, 5.2, 1.6, count=5)
 lv.checkpoint(100)
 lv.heart(103)
 
