@@ -151,7 +151,7 @@ for x in (41, 52, 126, 136):
 lv.prop(CANDLES, 131.6, 0.8, 0.7, y=lv.surface(131.6))
 lv.prop(LANTERN, 65, 0.6, 2.2)
 lv.prop(HOUSE, 76, 2.6, 2.6, y=2, sorting=-30)
-lv.prop(PINE, 108, 1.4, 2.6, sorting=-20)
+lv.prop(PINE, 111.5, 1.4, 2.6, sorting=-20)
 lv.prop(LANTERN, 110, 0.6, 2.2)
 lv.prop(LANTERN, 142, 0.6, 2.2)
 lv.prop(PINE, 153, 1.4, 2.6, sorting=-20)
