@@ -185,7 +185,8 @@ class Level:
 
     def __init__(self, code: str, width: int, height: int = 12, look_name: str = "meadow",
                  next_code: str | None = None, player: str = "player", camera: str = "main_camera",
-                 music: str | None = None, background: str | None = None, file: str | None = None):
+                 music: str | None = None, background: str | None = None, file: str | None = None,
+                 scenery_tint: str | None = None):
         self.code = code
         self.width = width
         self.height = height
@@ -194,6 +195,9 @@ class Level:
         self.music = music
         self.background = background or self.look.background
         self.file = file or f"level_{code}.tmj"
+        # '#aarrggbb' multiplied into the sky band, the parallax layers and the drifting
+        # pieces (a darker hour of the same look); None leaves them as drawn.
+        self.scenery_tint = scenery_tint
         self.cells = {"Ground": {}, "Platforms": {}, "Walls": {}}
         self.layers: dict[str, list[Obj]] = {n: [] for n in ("Background", "Level", "Items", "Enemies", "Player")}
         self.next_id = 1
@@ -424,7 +428,10 @@ class Level:
 
     def _background(self) -> None:
         s = self.gid["scenery"]
-        self._rect("Background", "", 12.0 - 0.111, 5.2, 24, 14.4, name="Sky", gid=s + SKY)
+        tint = {} if self.scenery_tint is None else {"SpriteRenderer.color": Color(self.scenery_tint)}
+        # the drifting pieces keep their see-through look
+        drift_tint = {} if self.scenery_tint is None else {"SpriteRenderer.color": Color("#99" + self.scenery_tint[3:])}
+        self._rect("Background", "", 12.0 - 0.111, 5.2, 24, 14.4, name="Sky", gid=s + SKY, **tint)
         far, near, drift = [], [], []
         travel = self.width
 
@@ -433,7 +440,7 @@ class Level:
             n = int(math.ceil(cover / step)) + 1
             for i in range(n):
                 out.append(self._rect("Background", "", -5 + i * step + w / 2, bottom + h / 2, w, h,
-                                      name=f"{names} {i}", gid=s + tile))
+                                      name=f"{names} {i}", gid=s + tile, **tint))
 
         strip(FAR, 12, 5.3, 0.8, -0.75, "Far layer", far, 11.97)
         strip(NEAR, 10, 4.5, -0.2, -0.5, "Near layer", near, 9.97)
@@ -442,7 +449,7 @@ class Level:
         for i in range(n):
             tile = (DRIFT0, DRIFT1, DRIFT2)[i % 3]
             drift.append(self._rect("Background", "", 6 + i * 7.0, self.height - 3.0 - (i * 37 % 10) / 10.0,
-                                    3.0, 1.2, name=f"Drift {i}", gid=s + tile))
+                                    3.0, 1.2, name=f"Drift {i}", gid=s + tile, **drift_tint))
         if self.parallax:
             self._rect("Background", "ParallaxController", 3, self.height - 1, 0, 0, name="Parallax", point=True,
                        cloudLayerSpeedModifier=-0.85, nearHillLayerSpeedModifier=-0.5,
