@@ -21,9 +21,12 @@ const std::string kReplay = kReplays + "4-5.replay";
 
 int markFrame(const std::string& name) { return e2e::markFrame(kReplay, name); }
 
-Json play(int frames) {
+// The end state after `frames` frame steps of the winning replay (all of it for 0), and a
+// picture of the last frame when `shot` is given.
+Json play(int frames, const std::string& shot = "") {
   std::vector<std::string> args{"--headless", "--replay", kReplay};
   if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
+  if (!shot.empty()) args.insert(args.end(), {"--screenshot", shot});
   return e2e::runForState(args, "4-5.replay");
 }
 
@@ -32,7 +35,9 @@ double playerY(const Json& state) { return state["player"]["y"].get<double>(); }
 size_t count(const Json& state, const std::string& name) { return e2e::objectsNamed(state, name).size(); }
 
 TEST(Level45, TheCloudsAreGroundThatLiftsAndCarriesHer) {
-  const Json start = play(2);
+  const std::string startShot = e2e::screenshotPath("level_4-5_start.png");
+  const Json start = play(2, startShot);
+  e2e::expectScreenshot(startShot);
   for (const char* name : {"CloudPlank", "CloudLift"}) {
     SCOPED_TRACE(name);
     const std::vector<Json> clouds = e2e::objectsNamed(start, name);
@@ -85,7 +90,9 @@ TEST(Level45, MosquitoesAndSnailsAreMetOnFirmCloudThenOverTheGaps) {
 }
 
 TEST(Level45, TheDollIsOnTheCloudThatComesByAndThePieceAtTheTopOfTheLift) {
-  const Json riding = play(markFrame("dollride") + 150);
+  const std::string rideShot = e2e::screenshotPath("level_4-5_doll_cloud.png");
+  const Json riding = play(markFrame("dollride") + 150, rideShot);
+  e2e::expectScreenshot(rideShot);
   EXPECT_LT(playerX(riding), 77.0) << "the cloud carries her back out over the gap";
   EXPECT_GT(playerY(riding), 4.5) << "high above the plank she crossed on";
   EXPECT_EQ(riding["store"].value("bonecaTake", 0), 0);
@@ -95,7 +102,9 @@ TEST(Level45, TheDollIsOnTheCloudThatComesByAndThePieceAtTheTopOfTheLift) {
 
   const Json beforeTop = play(markFrame("top"));
   EXPECT_EQ(beforeTop["store"].value("puzzleTake", 0), 0);
-  const Json atTop = play(markFrame("top") + 85);
+  const std::string topShot = e2e::screenshotPath("level_4-5_last_lift.png");
+  const Json atTop = play(markFrame("top") + 85, topShot);
+  e2e::expectScreenshot(topShot);
   EXPECT_EQ(atTop["store"].value("puzzleTake", 0), 1) << "the piece at the top of the last lift";
   EXPECT_GT(playerY(atTop), 5.3) << "up on the high bank";
 }
