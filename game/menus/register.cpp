@@ -8,6 +8,7 @@
 #include "game/menus/dw_select.h"
 #include "game/menus/letras_menu.h"
 #include "game/menus/logo.h"
+#include "game/menus/menu_button.h"
 #include "game/menus/menu_focus.h"
 #include "game/menus/menu_label.h"
 #include "game/menus/menu_part.h"
@@ -39,6 +40,7 @@ namespace game {
 
 void registerMenuBehaviours(eng::ClassRegistry& registry) {
   // Shared by every menu scene.
+  registry.add<MenuButton>();
   registry.add<MenuFocus>();
   registry.add<MenuLabel>();
   registry.add<MenuPart>();

@@ -3,7 +3,6 @@
 #include "game/player/cancel_button.h"
 #include "game/player/car_player_controller.h"
 #include "game/player/continue_button.h"
-#include "game/player/menu_button.h"
 #include "game/player/player_controller.h"
 #include "game/player/water_player_controller.h"
 #include "game/register_behaviours.h"
@@ -17,7 +16,6 @@ void registerPlayerBehaviours(eng::ClassRegistry& registry) {
   registry.add<BackupPlayerController>();
   registry.add<ContinueButton>();
   registry.add<CancelButton>();
-  registry.add<MenuButton>();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // designer fields by name and type, and the lives and candies of the end state.
 #include <gtest/gtest.h>
 
-#include "game/player/menu_button.h"
+#include "game/menus/menu_button.h"
 #include "game/player/player_stats.h"
 #include "tests/game/player_fixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/player/cancel_button.h"
 #include "game/player/continue_button.h"
-#include "game/player/menu_button.h"
+#include "game/menus/menu_button.h"
 #include "tests/game/player_fixture.h"
 
 namespace test {

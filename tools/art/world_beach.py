@@ -8,7 +8,9 @@ bouncy clam, the exit hut and a few props (palm, rock, sand castle, pier post).
 Same style as the meadow: plum outlines, pastel fills with one shading tone; tiles repeat
 seamlessly left to right.
 """
+import json
 import math
+import os
 import random
 
 from common import *
@@ -183,13 +185,19 @@ def level_pieces():
         s.add(circle(60, base - 34, 9, '#ffffff', OL, 3))
         s.add(circle(57, base - 37, 2.5, '#fff6e6', None))
         s.save('beach/clam_%d.svg' % i)
-    # the checkpoint: a flag on a driftwood post in a sand heap, 60 x 140
-    s = SVG(60, 140)
-    s.add(ellipse(22, 134, 15, 5, SAND, OL, 3))
-    s.add(rect(18, 14, 7, 120, WOOD, 3, OL, 3.5))
-    s.add(circle(21.5, 12, 6, '#ffb38a', OL, 3))
-    s.add(path('M25 98 Q36 94 46 100 Q40 108 46 116 Q36 112 25 118 Z', '#bfe6f2', OL, 3.5))
-    s.save('beach/checkpoint.svg')
+    # the checkpoint, 60 x 140: a flag on a driftwood post in a sand heap, low until the girl
+    # passes it, then at the top of the post, waving
+    for up in (False, True):
+        s = SVG(60, 140)
+        s.add(ellipse(22, 134, 15, 5, SAND, OL, 3))
+        s.add(rect(18, 14, 7, 120, WOOD, 3, OL, 3.5))
+        s.add(circle(21.5, 12, 6, '#ffb38a', OL, 3))
+        if up:
+            s.add(path('M25 22 Q38 16 50 24 Q43 33 52 42 Q38 37 25 44 Z', '#ff9cc4', OL, 3.5))
+            s.add(path('M30 30 Q38 27 44 31', None, '#ffe0ec', 2.5))
+        else:
+            s.add(path('M25 98 Q36 94 46 100 Q40 108 46 116 Q36 112 25 118 Z', '#bfe6f2', OL, 3.5))
+        s.save('beach/checkpoint_%s.svg' % ('up' if up else 'down'))
     # the exit: a beach hut door with a shell over it, 120 x 200
     s = SVG(120, 200)
     s.add(path('M10 196 L10 60 L60 14 L110 60 L110 196 Z', s.lin('#bfe6f2', '#8fcde6'), OL, 4))
@@ -225,7 +233,31 @@ def level_pieces():
     s.save('beach/pier_post.svg')
 
 
+def checkpoint_controller():
+    """Low until the girl passes the flag, then raised (the checkpoint's "Raised"); the beach
+    tileset's checkpoint tile starts it low and names this controller."""
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+    anim = {'parameters': ['Raised'],
+            'clips': {'down': {'frames': ['beach/checkpoint_down.svg'], 'fps': 1, 'loop': True},
+                      'raised': {'frames': ['beach/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
+            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
+    with open(os.path.join(data, 'animations', 'BeachCheckpoint.json'), 'w', encoding='utf-8') as fh:
+        json.dump(anim, fh, indent=2)
+        fh.write('\n')
+    path_ = os.path.join(data, 'tilesets', 'beach_scenery.tsj')
+    with open(path_, encoding='utf-8') as fh:
+        tileset = json.load(fh)
+    for t in tileset['tiles']:
+        if t.get('type') == 'checkpoint':
+            t['image'] = '../sprites/beach/checkpoint_down.svg'
+            t['properties'] = [{'name': 'Animator.controller', 'type': 'string', 'value': 'BeachCheckpoint'}]
+    with open(path_, 'w', encoding='utf-8') as fh:
+        json.dump(tileset, fh, indent=1)
+        fh.write('\n')
+
+
 if __name__ == '__main__':
+    checkpoint_controller()
     tiles()
     backgrounds()
     level_pieces()

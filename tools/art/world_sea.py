@@ -21,7 +21,8 @@ ROCK = '#9fa6cf'; ROCK_S = '#7f86b4'; ROCK_L = '#c3c8e6'
 CORAL = '#ff9fb8'; CORAL_S = '#e77c9c'; CORAL_L = '#ffc6d6'
 WEED = '#8fd6a4'; WEED_S = '#5fb287'
 DEEP = '#3d78b0'; MID = '#5f9fd0'; SHALLOW = '#9fd6ea'
-TILESETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets')
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
+TILESETS = os.path.join(DATA, 'tilesets')
 
 
 def tiles():
@@ -158,17 +159,25 @@ def level_pieces():
     for (x, y, r) in ((36, 40, 7), (64, 30, 6), (84, 52, 8), (48, 68, 6), (78, 80, 5), (28, 78, 5)):
         s.add(ellipse(x, y, r, r * 1.2, '#e2b94e', OL, 2))
     s.save('sea_world/sponge_0.svg')
-    # the checkpoint: a striped buoy on a chain from an anchor stone, 60 x 140
-    s = SVG(60, 140)
-    s.add(ellipse(30, 132, 20, 7, ROCK, OL, 3))
-    s.add(path('M30 126 L30 70', None, OL, 3))
-    for y in (120, 108, 96, 84):
-        s.add(ellipse(30, y, 3, 5, None, OL, 2))
-    s.add(path('M8 44 Q8 10 30 10 Q52 10 52 44 Q52 70 30 70 Q8 70 8 44 Z', '#fff8ee', OL, 3.5))
-    s.add(path('M9 32 L51 32 L52 48 L8 48 Z', '#ff9fb8', None))
-    s.add(path('M8 44 Q8 10 30 10 Q52 10 52 44 Q52 70 30 70 Q8 70 8 44 Z', None, OL, 3.5))
-    s.add(circle(22, 22, 4, '#ffffff', None))
-    s.save('sea_world/checkpoint.svg')
+    # the checkpoint, 60 x 140: a striped buoy on a chain from an anchor stone, grey until the
+    # girl swims past it, then pink and glowing with a string of bubbles
+    for lit in (False, True):
+        s = SVG(60, 140)
+        s.add(ellipse(30, 132, 20, 7, ROCK, OL, 3))
+        s.add(path('M30 126 L30 70', None, OL, 3))
+        for y in (120, 108, 96, 84):
+            s.add(ellipse(30, y, 3, 5, None, OL, 2))
+        if lit:
+            s.add(circle(30, 40, 29, '#fff3c4', None, op=0.45))
+        body = 'M8 44 Q8 10 30 10 Q52 10 52 44 Q52 70 30 70 Q8 70 8 44 Z'
+        s.add(path(body, '#fff8ee' if lit else '#d9d6e8', OL, 3.5))
+        s.add(path('M9 32 L51 32 L52 48 L8 48 Z', '#ff9fb8' if lit else '#a9a4c4', None))
+        s.add(path(body, None, OL, 3.5))
+        s.add(circle(22, 22, 4, '#ffffff' if lit else '#eeeaf6', None))
+        if lit:
+            for (x, y, r) in ((54, 22, 2.6), (50, 10, 2), (55, 4, 1.5)):
+                s.add(circle(x, y, r, '#e8f6ff', OL, 1.5))
+        s.save('sea_world/checkpoint_%s.svg' % ('up' if lit else 'down'))
     # the exit: a glowing door in a sunken stone arch hung with weed, 120 x 200
     s = SVG(120, 200)
     s.add(path('M6 196 L6 70 Q6 10 60 10 Q114 10 114 70 L114 196 Z', s.lin(ROCK_L, ROCK_S), OL, 4))
@@ -238,7 +247,8 @@ def tilesets():
                tile(2, 'near_floor', 1000, 300, props=order(-80)),
                tile(3, 'bubbles_0', 300, 120, props=drift), tile(4, 'jelly_1', 240, 100, props=drift),
                tile(5, 'bubbles_2', 400, 140, props=drift),
-               tile(6, 'sponge_0', 120, 100, 'cogumelo'), tile(7, 'checkpoint', 60, 140, 'checkpoint'),
+               tile(6, 'sponge_0', 120, 100, 'cogumelo'), tile(7, 'checkpoint_down', 60, 140, 'checkpoint',
+                    props=[{'name': 'Animator.controller', 'type': 'string', 'value': 'SeaCheckpoint'}]),
                tile(8, 'exit', 120, 200, 'exit'),
                tile(9, 'weed_tall', 80, 240, props=order(-10)), tile(10, 'shell', 80, 50, props=order(-10)),
                tile(11, 'coral', 140, 120, props=order(-10)), tile(12, 'rock', 140, 90, props=order(-10)),
@@ -252,7 +262,19 @@ def tilesets():
             fh.write('\n')
 
 
+def checkpoint_controller():
+    """Down until the girl passes the buoy, then lit (the checkpoint's "Raised")."""
+    anim = {'parameters': ['Raised'],
+            'clips': {'down': {'frames': ['sea_world/checkpoint_down.svg'], 'fps': 1, 'loop': True},
+                      'raised': {'frames': ['sea_world/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
+            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
+    with open(os.path.join(DATA, 'animations', 'SeaCheckpoint.json'), 'w', encoding='utf-8') as fh:
+        json.dump(anim, fh, indent=2)
+        fh.write('\n')
+
+
 if __name__ == '__main__':
+    checkpoint_controller()
     tiles()
     backgrounds()
     level_pieces()

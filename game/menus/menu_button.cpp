@@ -1,4 +1,4 @@
-#include "game/player/menu_button.h"
+#include "game/menus/menu_button.h"
 
 #include <string>
 

@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Drawn-only river of level 3-5: a block of dark moonlit water that fills a gap in the forest
+floor up to its ripples, in the night's style (plum outlines, deep blues, pale moon glints on
+the ripples).
+
+    tools/art/level_3_5_props.py      writes data/sprites/night/level_3_5/*.svg
+                                      and data/tilesets/level_3_5_props.tsj
+
+The picture is two units wide so that pieces placed side by side make one river; its ripples
+are at the top edge, its body reaches down to the picture's bottom.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import SVG, OL, f, path  # noqa: E402
+
+DIR = 'night/level_3_5/'
+TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
+                       'level_3_5_props.tsj')
+
+WATER_TOP = '#5a6fb8'
+WATER_DEEP = '#262a5c'
+GLINT = '#e6e9ff'
+
+
+def ripples(width, y, amp, n):
+    """The gently waving top edge from the left to the right of the picture, n ripples."""
+    step = width / n
+    d = 'M0 %s' % f(y)
+    for k in range(n):
+        x0 = k * step
+        d += ' Q%s %s %s %s' % (f(x0 + step / 4), f(y - amp), f(x0 + step / 2), f(y))
+        d += ' Q%s %s %s %s' % (f(x0 + step * 3 / 4), f(y + amp * 0.6), f(x0 + step), f(y))
+    return d
+
+
+def river(name, h):
+    s = SVG(200, h)
+    body = s.lin(WATER_TOP, WATER_DEEP)
+    top = 12
+    s.add(path(ripples(200, top, 5, 4) + ' L200 %s L0 %s Z' % (h, h), body, None, 0, op=0.95))
+    s.add(path(ripples(200, top, 5, 4), None, OL, 4))
+    # The moon's path on the water: short pale strokes, shorter and fainter with depth.
+    for k, (x, y, w, op) in enumerate(((30, 0.22, 22, 0.8), (105, 0.3, 28, 0.7), (160, 0.2, 18, 0.8),
+                                       (70, 0.45, 16, 0.5), (135, 0.55, 14, 0.4), (45, 0.7, 10, 0.3))):
+        if y * h > top + 8:
+            s.add(path('M%s %s h%s' % (f(x - w / 2), f(y * h), f(w)), None, GLINT, 3, op=op))
+    s.save(DIR + name + '.svg')
+
+
+# Tile order of the tileset; the level script names them by these constants.
+PROPS = [('river', 200, 200)]
+
+
+def tileset():
+    tiles = []
+    for i, (name, w, h) in enumerate(PROPS):
+        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
+                      "properties": [{"name": "sortingOrder", "type": "int", "value": 6}]})
+    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
+          "name": "level_3_5_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
+          "tileheight": max(p[2] for p in PROPS), "tilewidth": max(p[1] for p in PROPS), "tiles": tiles,
+          "type": "tileset", "version": "1.8"}
+    with open(TILESET, 'w', encoding='utf-8') as fh:
+        json.dump(ts, fh, indent=1)
+        fh.write('\n')
+
+
+def main():
+    for name, _, h in PROPS:
+        river(name, h)
+    tileset()
+
+
+if __name__ == '__main__':
+    main()
