@@ -176,8 +176,9 @@ star_platform(189, 3.6, flat_at=2105, speed=0.25)
 sky_swing(196, 3.2, rise=0.7, drift=0.0, up_down=2.0, to_fro=100.0, rising=False)
 hedgehog_nest(199.6, every=2.5)
 star_platform(202.6, 3.6, flat_at=2435, counter=False)
-lv.candy_arc(185, 189, 2.75, 1.6, count=3)
-lv.candy_arc(190, 194.5, 4.2, 1.2, count=3)
+for x, y in ((186.0, 4.0), (187.2, 5.0), (188.4, 5.0)):
+    lv.candy(x, y)                  # up onto the first star
+lv.candy_arc(190.5, 195.5, 4.5, 1.8, count=4)
 lv.candy_arc(197, 202.5, 4.6, 1.6, count=3)
 lv.ground(205, 236)
 
