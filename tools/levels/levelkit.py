@@ -284,16 +284,21 @@ class Level:
         return self._add(group, data)
 
     def thing(self, cls: str, x: float, y: float | None = None, w: float | None = None,
-              h: float | None = None, group: str = "Level", name: str | None = None, **props) -> Obj:
+              h: float | None = None, group: str = "Level", name: str | None = None,
+              turned: float = 0.0, **props) -> Obj:
         """Any template or class, its centre at (x, y). Without y it stands on the surface at x;
         without a size it takes its template's sprite size. `group` is the object layer
-        (Level, Items, Enemies); properties such as tag, layer, collider or a field go in **props."""
+        (Level, Items, Enemies); properties such as tag, layer, collider or a field go in **props.
+        `turned` is its starting rotation in degrees, counter-clockwise about its centre."""
         tw, th = template_size(cls)
         w = tw if w is None else w
         h = th if h is None else h
         if y is None:
             y = self.surface(x) + h / 2
-        return self._rect(group, cls, x, y, w, h, name=name, **props)
+        obj = self._rect(group, cls, x, y, w, h, name=name, **props)
+        if turned:
+            obj.data["_rot"] = turned
+        return obj
 
     def enemy(self, cls: str, x: float, y: float | None = None, facing: str = "left", **props) -> Obj:
         """An enemy by template name (rato, joaninha, ...), standing on the surface at x unless y
@@ -505,6 +510,14 @@ class Level:
             out["point"] = True
             out.update(x=round(x * PX, 3), y=round((self.height - y) * PX, 3))
             w = h = 0
+        elif d.get("_rot"):
+            # Tiled turns a rectangle clockwise about its top-left corner: find the corner that
+            # puts the centre at (x, y) once turned.
+            rot = -d["_rot"]
+            cr, sr = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+            hx, hy = w / 2 * PX, h / 2 * PX
+            cx, cy = x * PX, (self.height - y) * PX
+            out.update(x=round(cx - (cr * hx - sr * hy), 3), y=round(cy - (sr * hx + cr * hy), 3), rotation=round(rot, 3))
         else:
             out.update(x=round((x - w / 2) * PX, 3), y=round((self.height - (y + h / 2)) * PX, 3))
         out.update(width=round(w * PX, 3), height=round(h * PX, 3))
