@@ -133,6 +133,13 @@ def _svg_size(path: str) -> tuple[float, float]:
     return 1.0, 1.0
 
 
+def template_name(name: str) -> str:
+    """The object name a template gives (its "name"), or the template's own name."""
+    path = os.path.join(DATA, "templates", f"{name}.json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f).get("name", name)
+
+
 def template_size(name: str) -> tuple[float, float]:
     """The size of a template's own sprite, following "extends"; (1, 1) when it has none."""
     seen = set()
@@ -186,7 +193,7 @@ class Level:
     def __init__(self, code: str, width: int, height: int = 12, look_name: str = "meadow",
                  next_code: str | None = None, player: str = "player", camera: str = "main_camera",
                  music: str | None = None, background: str | None = None, file: str | None = None,
-                 scenery_tint: str | None = None):
+                 scenery_tint: str | None = None, candy: str | None = None):
         self.code = code
         self.width = width
         self.height = height
@@ -198,6 +205,9 @@ class Level:
         # '#aarrggbb' multiplied into the sky band, the parallax layers and the drifting
         # pieces (a darker hour of the same look); None leaves them as drawn.
         self.scenery_tint = scenery_tint
+        # The template of the level's candies (the night's "bala_noite"); None for the
+        # ordinary candy of the items tileset.
+        self.candy_template = candy
         self.cells = {"Ground": {}, "Platforms": {}, "Walls": {}}
         self.layers: dict[str, list[Obj]] = {n: [] for n in ("Background", "Level", "Items", "Enemies", "Player")}
         self.next_id = 1
@@ -331,6 +341,9 @@ class Level:
         return self._rect("Items", "", x, y, size, size, name=name, gid=self.gid["items"] + tile, **props)
 
     def candy(self, x: float, y: float) -> Obj:
+        if self.candy_template:
+            return self.thing(self.candy_template, x, y, w=0.45, h=0.45, group="Items",
+                              name=template_name(self.candy_template))
         return self._item(CANDY, "Bala", x, y, 0.45)
 
     def candies(self, x0: float, x1: float, y: float | None = None, step: float = 1.0, lift: float = 0.75) -> list[Obj]:
