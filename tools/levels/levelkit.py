@@ -133,6 +133,14 @@ def _svg_size(path: str) -> tuple[float, float]:
     return 1.0, 1.0
 
 
+def height_on(way: list[tuple[float, float]], x: float) -> float:
+    """The height of the broken line `way` ((x, y) points, x rising) at x; its last height past its end."""
+    for (x0, y0), (x1, y1) in zip(way, way[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return way[-1][1]
+
+
 def template_name(name: str) -> str:
     """The object name a template gives (its "name"), or the template's own name."""
     path = os.path.join(DATA, "templates", f"{name}.json")
@@ -361,6 +369,28 @@ class Level:
         for i in range(count):
             t = i / (count - 1)
             out.append(self.candy(x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t)))
+        return out
+
+    def candy_trail(self, points: list[tuple[float, float]], step: float = 2.0) -> list[Obj]:
+        """Candies along the straight pieces between (x, y) points, about `step` apart, and one
+        on the last point: the way a swimmer or a flier is shown."""
+        out = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            n = max(1, int(round((x1 - x0) / step)))
+            for i in range(n):
+                t = i / n
+                out.append(self.candy(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+        out.append(self.candy(*points[-1]))
+        return out
+
+    def candies_along(self, way: list[tuple[float, float]], x0: float, x1: float, step: float = 1.5) -> list[Obj]:
+        """Candies from x0 to x1, `step` apart, each at the height of the broken line `way`
+        ((x, y) points) where it stands."""
+        out = []
+        x = x0
+        while x <= x1 + 1e-6:
+            out.append(self.candy(x, height_on(way, x)))
+            x += step
         return out
 
     def heart(self, x: float, y: float | None = None) -> Obj:
