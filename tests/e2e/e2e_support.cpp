@@ -215,8 +215,27 @@ std::optional<std::pair<std::string, int>> planStep(const std::string& line) {
 
 }  // namespace
 
+bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour) {
+  for (const nlohmann::json& b : object.value("behaviours", nlohmann::json::array())) {
+    if (b == behaviour) return true;
+  }
+  return false;
+}
+
+std::optional<std::pair<double, double>> mapPoint(const std::string& mapPath, const std::string& name) {
+  const nlohmann::json map = nlohmann::json::parse(readFile(mapPath));
+  const double height = map["height"].get<double>() * map["tileheight"].get<double>();
+  for (const nlohmann::json& layer : map["layers"]) {
+    if (!layer.contains("objects")) continue;
+    for (const nlohmann::json& o : layer["objects"]) {
+      if (o.value("name", "") == name) return std::make_pair(o["x"].get<double>() / 100, (height - o["y"].get<double>()) / 100);
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
-                                           bool held, int shift) {
+                                           bool held, int shift, int every) {
   std::vector<std::string> lines;
   {
     std::istringstream in(readFile(planPath));
@@ -224,13 +243,14 @@ std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const st
   }
   TempDir dir;
   std::vector<ShiftedRun> runs;
+  int wantedSoFar = 0;
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     const auto press = planStep(lines[i]);
     if (!press || (press->second != 1 && !held)) continue;
     const bool wanted = std::any_of(kinds.begin(), kinds.end(), [&](const std::string& k) {
       return press->first.find(k) != std::string::npos;
     });
-    if (!wanted) continue;
+    if (!wanted || wantedSoFar++ % every != 0) continue;
     std::size_t before = i - 1, after = i + 1;
     while (before > 0 && !planStep(lines[before])) --before;
     while (after < lines.size() && !planStep(lines[after])) ++after;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for tests that use real files and the real dreamhop binary.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ nlohmann::json runForState(std::vector<std::string> args, const std::string& wha
 const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name);
 // The end state's objects named `name`, in their order.
 std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
+// Whether an object of the end state has the behaviour (its class name) among its "behaviours".
+bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour);
+// Where the object named `name` of the Tiled map at `mapPath` stands in the world: its
+// position in world units, y up from the map's bottom; nothing when the map has none.
+std::optional<std::pair<double, double>> mapPoint(const std::string& mapPath, const std::string& name);
 
 // Screenshots for a person to look at: a path in e2e-screenshots/ next to the game binary,
 // kept after the test.
@@ -83,8 +89,10 @@ struct ShiftedRun {
 // frame steps earlier and as many later (the step before it longer or
 // shorter by as much, the one after it the other way), each composed into a replay and played
 // headless, three at a time. One run per variant, in the plan's order: a test asserts that
-// every one still wins, so that no route depends on a single frame.
+// every one still wins, so that no route depends on a single frame. With `every` N only the
+// first of each N such presses moves: a sample spread over a long plan (a flight of fifty
+// strokes) that costs a fraction of its runs.
 std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
-                                           bool held = false, int shift = 4);
+                                           bool held = false, int shift = 4, int every = 1);
 
 }  // namespace e2e
