@@ -114,10 +114,27 @@ def hatch():
     return w, h
 
 
+def tower_face():
+    """500 x 640: the front of a tower of toy bricks that she stands on: its top 40 (the cloud
+    she walks on) under a row of merlons, two windows, a door arch at its foot. A level
+    stretches it over a tower block, its merlons standing up above the block's top."""
+    w, h = 500, 640
+    s = SVG(w, h)
+    battlements(s, 8, 492, 48, BRICK, 56)
+    s.add(rect(8, 40, 484, h - 44, s.lin('#f8d8ea', BRICK), rx=8))
+    bricks(s, 8, 40, 484, h - 44, BRICK_DARK, 44)
+    for x in (120, 340):
+        s.add(rect(x, 150, 44, 70, '#5c4a6c', rx=22))
+    s.add(rect(200, 470, 100, h - 474, '#6d5790', rx=50))
+    s.add(circle(250, 360, 18, '#fff3b0'))
+    s.save(DIR + 'tower_face.svg')
+    return w, h
+
+
 # Tile order of the tileset; the level script names them by these constants.
 def main():
     props = [('toy_tower', *tower()), ('castle_wall', *wall()), ('toy_blocks', *blocks()),
-             ('pennant', *pennant())]
+             ('pennant', *pennant()), ('tower_face', *tower_face())]
     hatch()
     tiles = []
     for i, (name, w, h) in enumerate(props):

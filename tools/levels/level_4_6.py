@@ -27,7 +27,7 @@ WIDTH = 232
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
 # Tiles of data/tilesets/level_4_6_props.tsj (tools/art/level_4_6_props.py).
-CASTLE_TOWER, CASTLE_WALL, TOY_BLOCKS, PENNANT = 0, 1, 2, 3
+CASTLE_TOWER, CASTLE_WALL, TOY_BLOCKS, PENNANT, TOWER_FACE = 0, 1, 2, 3, 4
 PROPS_TILESET = "level_4_6_props.tsj"
 HATCH_SPRITE = "sprites/sky/level_4_6/rat_hatch.svg"
 DOOR_H = template_size("portal_door")[1]
@@ -46,6 +46,13 @@ class CastleLevel(Level):
         base = self.surface(x) if y is None else y
         return self._rect("Background", "", x, base + h / 2, w, h, name=name,
                           gid=self.gid["props"] + tile, sortingOrder=sorting)
+
+    def tower_face(self, x0, x1, top):
+        """The brick front of the tower block from x0 to x1, drawn over its cloud, its merlons
+        standing up above the top she walks on."""
+        h = top + 0.4
+        return self._rect("Background", "", (x0 + x1) / 2, h / 2, x1 - x0, h, name="Tower",
+                          gid=self.gid["props"] + TOWER_FACE, sortingOrder=1)
 
 
 lv = CastleLevel("4-6", width=WIDTH, look_name="sky", next_code="4-7")
@@ -105,7 +112,7 @@ lv.candy_arc(33.5, 37.5, 5.75, 0.5, count=4)
 
 # ---- B: the first rat shaft, a narrow gap in the courtyard --------------------------------
 lv.heart(40)
-rat_hatch(49.5, 9.2, 2.5)
+rat_hatch(49.3, 7.6, 2.5)
 lv.candy_arc(44.5, 50.5, 2.75, 2.6)
 lv.checkpoint(60)
 
@@ -130,14 +137,16 @@ spike_block(135, 2.0, CEILING - 0.3)
 spike_block(143, 2.0, CEILING - 0.3, rising=False, start=4.0)
 spike_block(151, 2.0, CEILING - 0.3, start=3.0)
 spike_block(158, 2.0, CEILING - 0.3, rising=False, start=5.0)
-lv.candies(131, 161, step=2)
-lv.candies(131, 161, y=lv.surface(131) + 0.75, step=3)   # along the gallery's top
+lv.candies(131, 133, y=2.75)
+for x in (139, 147, 154.5):       # where she waits between two blocks
+    lv.candies(x - 0.5, x + 0.5, y=2.75)
+lv.candies(161, 163, y=2.75)
 
 # ---- E: the highest tower, through a door, split by the last rat shaft; the piece ----------
 lv.heart(170)
 lv.candies(166, 172, step=2)
 doors("Tower", 176, 185.5)
-rat_hatch(191.5, 9.0, 2.0)
+rat_hatch(191.5, 8.2, 2.0)
 lv.candy_arc(187.5, 193.5, 6.75, 1.6)
 lv.piece_at(194.5, 6.9)
 lv.candy_arc(196.5, 200.5, 6.75, 0.5, count=4)
@@ -153,9 +162,16 @@ lv.castle(CASTLE_WALL, 70, 4.0, 2.6, sorting=-30)
 lv.castle(CASTLE_TOWER, 106, 2.0, 5.2, sorting=-25)
 lv.castle(CASTLE_TOWER, 117, 2.0, 5.2, sorting=-25)
 lv.castle(PENNANT, 125.5, 0.6, 2.0)
-lv.castle(CASTLE_WALL, 146, 4.0, 2.6, sorting=-30)
+lv.castle(CASTLE_WALL, 139, 4.0, 2.6, y=2.0, sorting=-30)
+lv.castle(CASTLE_WALL, 154.5, 4.0, 2.6, y=2.0, sorting=-30)
 lv.castle(TOY_BLOCKS, 166, 1.6, 1.6)
-lv.castle(CASTLE_TOWER, 190.5, 2.0, 5.2, sorting=-25)
+lv.tower_face(26, 34, 5)
+lv.tower_face(112, 122, 5)
+lv.tower_face(184, 189, 6)
+lv.tower_face(192, 197, 6)
+lv.castle(CASTLE_TOWER, 50.3, 2.6, 6.2, sorting=-25)      # the first hatch in its side
+lv.castle(CASTLE_TOWER, 192.6, 2.6, 5.2, sorting=-25)     # the last hatch in its side
+lv.castle(CASTLE_TOWER, 200, 2.0, 5.2, sorting=-25)
 lv.castle(PENNANT, 205, 0.6, 2.0)
 lv.castle(TOY_BLOCKS, 216, 1.6, 1.6)
 lv.prop(STAR_LAMP, 4.5, 0.8, 1.8)
