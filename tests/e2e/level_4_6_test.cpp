@@ -35,16 +35,17 @@ double playerX(const Json& state) { return state["player"]["x"].get<double>(); }
 double playerY(const Json& state) { return state["player"]["y"].get<double>(); }
 int taken(const Json& state, const char* key) { return state["store"].value(key, 0); }
 
-// The rats only ever fall down the two shafts below their hatches: none lands on a floor or
+// The rats only ever fall down the three shafts beside their hatches: none lands on a floor or
 // a tower top and walks the halls, and they do not pile up (the pit takes each one).
 void expectRatsOnlyInTheShafts(const Json& state) {
   const std::vector<Json> rats = e2e::objectsNamed(state, "Rato");
-  EXPECT_LE(rats.size(), 4u) << "two hatches, a rat at most each on its way down";
+  EXPECT_LE(rats.size(), 6u) << "three hatches, a rat or two each on its way down";
   for (const Json& rat : rats) {
     const double x = rat["x"].get<double>();
     const bool firstShaft = x > 45.5 && x < 50.0;
+    const bool galleryShaft = x > 126.5 && x < 130.5;
     const bool towerShaft = x > 188.5 && x < 192.0;
-    EXPECT_TRUE(firstShaft || towerShaft) << "a rat out of its shaft at x " << x << ", y " << rat["y"];
+    EXPECT_TRUE(firstShaft || galleryShaft || towerShaft) << "a rat out of its shaft at x " << x << ", y " << rat["y"];
   }
 }
 
@@ -59,7 +60,8 @@ TEST(Level46, TheCastleHasPairedDoorsHatchesAndSpikedBlocks) {
     ASSERT_EQ(e2e::objectsNamed(start, door + " out").size(), 1u) << "every door has its partner";
     EXPECT_EQ(e2e::objectsNamed(start, door)[0]["behaviours"].back(), "PortalDoor");
   }
-  EXPECT_EQ(e2e::objectsNamed(start, "RespawnObject").size(), 2u) << "the hatch by the courtyard, the one on the tower";
+  EXPECT_EQ(e2e::objectsNamed(start, "RespawnObject").size(), 3u)
+      << "the hatches by the courtyard, under the gallery and on the tower";
   EXPECT_EQ(e2e::objectsNamed(start, "BlocoEspinho").size(), 4u) << "the corridor's spiked blocks";
   EXPECT_TRUE(e2e::objectsNamed(start, "Rato").empty()) << "the first rat drops a while after the start";
 }
@@ -74,8 +76,8 @@ TEST(Level46, TheDoorsTakeHerUpAndOnAndTheDollIsBehindOneOffThePath) {
   EXPECT_LT(playerX(back), 109.0) << "before the keep's door";
   expectRatsOnlyInTheShafts(back);
 
-  // The keep's door took her through the keep to the corridor; the four spiked blocks are
-  // passed one by one while each is up, without a hit.
+  // The keep's door took her through the keep, beside a rat shaft she jumps at once; the
+  // four spiked blocks of the corridor are passed one by one while each is up, without a hit.
   const Json atTower = play(markFrame("tower"));
   EXPECT_EQ(atTower["hp"], 3) << "no spiked block nor rat touched her";
   EXPECT_EQ(atTower["lives"], 3);
@@ -106,7 +108,7 @@ TEST(Level46, TheWinStoresFourAndOpensTheNextLevel) {
   EXPECT_EQ(end["visited"], Json::array({37, 31})) << "no life lost on the way";
 }
 
-// Both shaft jumps are timed between falling rats: each moved four frames earlier or later
+// The three shaft jumps are timed between falling rats: each moved four frames earlier or later
 // still wins.
 TEST(Level46, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
   const std::vector<e2e::ShiftedRun> runs = e2e::playShiftedPresses(kReplays + "4-6.plan", {"jump"});
@@ -116,7 +118,7 @@ TEST(Level46, TheWinningRouteWinsWithEveryJumpFourFramesEarlyOrLate) {
     EXPECT_EQ(run.end["scene"], 31) << "the level was not won";
     EXPECT_EQ(run.end["store"].value("level4-6", 0), 4) << "won without both items";
   }
-  EXPECT_EQ(runs.size(), 4u) << "two jumps, each moved both ways";
+  EXPECT_EQ(runs.size(), 6u) << "three jumps, each moved both ways";
 }
 
 }  // namespace

@@ -10,8 +10,10 @@ tower, which she could never jump to; she walks off its end. The first rat shaft
 gap in the courtyard, the rats dropping through it out of a hatch: she jumps it between two.
 Then the doors are the only way on: across the moat, and through the keep. Beside the keep's
 door a second door leads off the path, up into the closed room on top of the keep where the
-doll waits; its door lets her out again beside the keep's door. Through the keep the spiked
-blocks guard the corridor under the long gallery: she passes each while it is up. At last
+doll waits; its door lets her out again beside the keep's door. Through the keep she comes
+out beside a second shaft, a hatch in the gallery's underside dropping rats down it, and jumps
+it at once; then the spiked blocks guard the corridor under the long gallery: she passes each
+while it is up. At last
 a door takes her up onto the highest tower, split by a shaft the rats drop through: she jumps
 it between two, takes the puzzle piece and drops off the tower's end to the exit.
 
@@ -97,7 +99,8 @@ lv.ground(98, 112)                # the keep's foot
 lv.ground(112, 122, top=5)        # the keep ...
 lv.wall(112, 5, 12)               # ... and the closed room on top of it
 lv.wall(121, 5, 12)
-lv.ground(122, 182)               # beyond the keep: the corridor under the gallery
+lv.ground(122, 127)               # beyond the keep, before the second rat shaft
+lv.ground(130, 182)               # the corridor under the gallery
 lv.platform(130, 162, top=7)      # the gallery: the corridor's low ceiling
 lv.ground(184, 189, top=6)        # the highest tower, split by a shaft ...
 lv.ground(192, 197, top=6)        # ... the rats drop through
@@ -130,14 +133,16 @@ lv.doll_at(119.5, 5.8)
 lv.candies(115.5, 118.5, y=5.75)
 doors("Keep", 109.5, 124)
 
-# ---- D: the spiked blocks in the corridor under the gallery -------------------------------
-lv.heart(127)
+# ---- D: a rat shaft at once out of the keep's door, then the spiked blocks in the corridor
+# under the gallery, a hatch in its underside dropping the rats
+rat_hatch(129.9, 5.45, 2.0)
+lv.candy_arc(125.5, 131.5, 2.75, 2.4)
+lv.heart(132.9, y=2.8)     # under the gallery, before the blocks
 CEILING = 6.0                     # the underside of the gallery
 spike_block(135, 2.0, CEILING - 0.3)
 spike_block(143, 2.0, CEILING - 0.3, rising=False, start=4.0)
 spike_block(151, 2.0, CEILING - 0.3, start=3.0)
 spike_block(158, 2.0, CEILING - 0.3, rising=False, start=5.0)
-lv.candies(131, 133, y=2.75)
 for x in (139, 147, 154.5):       # where she waits between two blocks
     lv.candies(x - 0.5, x + 0.5, y=2.75)
 lv.candies(161, 163, y=2.75)
