@@ -215,6 +215,25 @@ std::optional<std::pair<std::string, int>> planStep(const std::string& line) {
 
 }  // namespace
 
+bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour) {
+  for (const nlohmann::json& b : object.value("behaviours", nlohmann::json::array())) {
+    if (b == behaviour) return true;
+  }
+  return false;
+}
+
+std::optional<std::pair<double, double>> mapPoint(const std::string& mapPath, const std::string& name) {
+  const nlohmann::json map = nlohmann::json::parse(readFile(mapPath));
+  const double height = map["height"].get<double>() * map["tileheight"].get<double>();
+  for (const nlohmann::json& layer : map["layers"]) {
+    if (!layer.contains("objects")) continue;
+    for (const nlohmann::json& o : layer["objects"]) {
+      if (o.value("name", "") == name) return std::make_pair(o["x"].get<double>() / 100, (height - o["y"].get<double>()) / 100);
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<ShiftedRun> playShiftedPresses(const std::string& planPath, const std::vector<std::string>& kinds,
                                            bool held, int shift, int every) {
   std::vector<std::string> lines;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for tests that use real files and the real dreamhop binary.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,11 @@ nlohmann::json runForState(std::vector<std::string> args, const std::string& wha
 const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name);
 // The end state's objects named `name`, in their order.
 std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
+// Whether an object of the end state has the behaviour (its class name) among its "behaviours".
+bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour);
+// Where the object named `name` of the Tiled map at `mapPath` stands in the world: its
+// position in world units, y up from the map's bottom; nothing when the map has none.
+std::optional<std::pair<double, double>> mapPoint(const std::string& mapPath, const std::string& name);
 
 // Screenshots for a person to look at: a path in e2e-screenshots/ next to the game binary,
 // kept after the test.

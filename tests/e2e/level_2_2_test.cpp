@@ -33,10 +33,7 @@ double girlX(const Json& s) { return s["player"]["x"].get<double>(); }
 double girlY(const Json& s) { return s["player"]["y"].get<double>(); }
 int taken(const Json& s, const char* key) { return s["store"].value(key, 0); }
 
-bool hasBehaviour(const Json& object, const std::string& name) {
-  const Json& b = object["behaviours"];
-  return std::find(b.begin(), b.end(), name) != b.end();
-}
+using e2e::hasBehaviour;
 
 TEST(Level22, SheSwimsWithTheWaterControllerAndNoBalloon) {
   const Json start = play(60);

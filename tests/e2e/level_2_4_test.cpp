@@ -49,10 +49,7 @@ std::vector<Json> slabs(const Json& s) {
   return out;
 }
 
-bool hasBehaviour(const Json& object, const std::string& name) {
-  const Json& b = object["behaviours"];
-  return std::find(b.begin(), b.end(), name) != b.end();
-}
+using e2e::hasBehaviour;
 
 TEST(Level24, TheCurrentCarriesTheJawsOfTheFirstGateShutAndOpenAgain) {
   const Json start = play(2);

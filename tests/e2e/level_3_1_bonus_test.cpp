@@ -34,10 +34,7 @@ Json play(int frames = 0, const std::string& screenshot = "") {
   return e2e::runForState(args, "3-1-bonus.replay");
 }
 
-bool hasBehaviour(const Json& object, const std::string& behaviour) {
-  const Json& all = object.value("behaviours", Json::array());
-  return std::find(all.begin(), all.end(), behaviour) != all.end();
-}
+using e2e::hasBehaviour;
 
 std::map<std::string, int> cast(const Json& state) {
   std::map<std::string, int> count;

@@ -37,25 +37,7 @@ Json play(int frames = 0, const std::string& screenshot = "") {
   return e2e::runForState(args, "3-1.replay");
 }
 
-// Where a point object of the map stands in the world (y up from the map's bottom).
-std::optional<std::pair<double, double>> mapPoint(const std::string& name) {
-  const Json map = Json::parse(e2e::readFile(kMap));
-  const double height = map["height"].get<double>() * map["tileheight"].get<double>();
-  for (const Json& layer : map["layers"]) {
-    if (!layer.contains("objects")) continue;
-    for (const Json& o : layer["objects"]) {
-      if (o.value("name", "") == name) return std::make_pair(o["x"].get<double>() / 100, (height - o["y"].get<double>()) / 100);
-    }
-  }
-  return std::nullopt;
-}
-
-bool hasBehaviour(const Json& object, const std::string& behaviour) {
-  for (const Json& b : object.value("behaviours", Json::array())) {
-    if (b == behaviour) return true;
-  }
-  return false;
-}
+using e2e::hasBehaviour;
 
 TEST(E2eLevel31, TheFullRunTakesTheDollAndThePieceAndWins) {
   const int exit = markFrame("exit");
@@ -88,8 +70,8 @@ TEST(E2eLevel31, TheFullRunTakesTheDollAndThePieceAndWins) {
 // (it is not on the way along the roofs), and taken only after the climb from the chimney.
 // The piece waits behind the candles: not taken while she is on the roof above them.
 TEST(E2eLevel31, TheDollIsTakenOnTheHighRoofAndThePieceBehindTheCandles) {
-  const auto doll = mapPoint("bonecaPosition");
-  const auto piece = mapPoint("puzzlePosition");
+  const auto doll = e2e::mapPoint(kMap, "bonecaPosition");
+  const auto piece = e2e::mapPoint(kMap, "puzzlePosition");
   ASSERT_TRUE(doll && piece);
 
   const Json lane = play(markFrame("lane"));
@@ -127,7 +109,7 @@ TEST(E2eLevel31, TheNightCastIsInTheLevel) {
   expectScreenshot(shot);
   const Json s = Json::parse(e2e::readFile(dir.file("s.json")));
   EXPECT_EQ(s["scene"], kLevelScene);
-  const auto begin = mapPoint("BeginSpawn");
+  const auto begin = e2e::mapPoint(kMap, "BeginSpawn");
   ASSERT_TRUE(begin);
   EXPECT_NEAR(s["player"]["x"].get<double>(), begin->first, 0.05);
   std::map<std::string, int> count;

@@ -64,12 +64,7 @@ std::map<std::string, MapObject> mapObjects() {
   return out;
 }
 
-bool hasBehaviour(const Json& object, const std::string& behaviour) {
-  for (const Json& b : object.value("behaviours", Json::array())) {
-    if (b == behaviour) return true;
-  }
-  return false;
-}
+using e2e::hasBehaviour;
 
 TEST(E2eLevel33, TheFullRunTakesTheDollAndThePieceAndWins) {
   const Json end = play();

@@ -35,25 +35,7 @@ Json play(int frames = 0, const std::string& screenshot = "") {
   return e2e::runForState(args, "3-7.replay");
 }
 
-// Where a point object of the map stands in the world (y up from the map's bottom).
-std::optional<std::pair<double, double>> mapPoint(const std::string& name) {
-  const Json map = Json::parse(e2e::readFile(kMap));
-  const double height = map["height"].get<double>() * map["tileheight"].get<double>();
-  for (const Json& layer : map["layers"]) {
-    if (!layer.contains("objects")) continue;
-    for (const Json& o : layer["objects"]) {
-      if (o.value("name", "") == name) return std::make_pair(o["x"].get<double>() / 100, (height - o["y"].get<double>()) / 100);
-    }
-  }
-  return std::nullopt;
-}
-
-bool hasBehaviour(const Json& object, const std::string& behaviour) {
-  for (const Json& b : object.value("behaviours", Json::array())) {
-    if (b == behaviour) return true;
-  }
-  return false;
-}
+using e2e::hasBehaviour;
 
 TEST(E2eLevel37, TheFullRunTakesThePieceAndTheDollAndWins) {
   const std::string winShot = screenshotPath("level_3-7_win_screen.png");
@@ -81,9 +63,9 @@ TEST(E2eLevel37, TheFullRunTakesThePieceAndTheDollAndWins) {
 // dog and its bone, taken up there. The doll is at the bottom of the alley, whose walls are too high to
 // climb: the portal door at its end is the way out, up onto the roofs beyond.
 TEST(E2eLevel37, ThePieceOnTheHighestRoofTheDollInTheAlleyAndThePortalOut) {
-  const auto piece = mapPoint("puzzlePosition");
-  const auto doll = mapPoint("bonecaPosition");
-  const auto out = mapPoint("PortalExit");
+  const auto piece = e2e::mapPoint(kMap, "puzzlePosition");
+  const auto doll = e2e::mapPoint(kMap, "bonecaPosition");
+  const auto out = e2e::mapPoint(kMap, "PortalExit");
   ASSERT_TRUE(piece && doll && out);
 
   const Json pastDog = play(markFrame("dog") + 60);

@@ -1,4 +1,4 @@
-import math, os
+import json, math, os
 import os
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'sprites')
 OL = '#4a3b5c'
@@ -132,3 +132,18 @@ def g(content, transform=None, op=None):
 def pol(cx, cy, ang, L):
     a = math.radians(ang)
     return cx + L * math.sin(a), cy + L * math.cos(a)
+
+
+def write_props_tileset(path, name, tiles):
+    """A level's own props tileset: one tile per (image path under sprites/, width, height,
+    sortingOrder), written as Tiled writes it."""
+    entries = [{"id": i, "image": f"../sprites/{image}.svg", "imageheight": h, "imagewidth": w,
+                "properties": [{"name": "sortingOrder", "type": "int", "value": order}]}
+               for i, (image, w, h, order) in enumerate(tiles)]
+    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
+          "name": name, "spacing": 0, "tilecount": len(entries), "tiledversion": "1.8.2",
+          "tileheight": max(t[2] for t in tiles), "tilewidth": max(t[1] for t in tiles), "tiles": entries,
+          "type": "tileset", "version": "1.8"}
+    with open(path, 'w', encoding='utf-8') as fh:
+        json.dump(ts, fh, indent=1)
+        fh.write('\n')

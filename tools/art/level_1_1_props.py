@@ -8,13 +8,12 @@ pastel fills, one shading tone).
 
 Every picture stands on its bottom edge, so a prop placed on the ground sits on the grass.
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, circle, ellipse, f, line, path, poly, rect  # noqa: E402
+from common import SVG, OL, circle, ellipse, f, line, path, poly, rect, write_props_tileset  # noqa: E402
 
 DIR = 'world/level_1_1/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -112,18 +111,7 @@ PROPS = [('flowers_0', 120, 70), ('flowers_1', 120, 70), ('fence', 200, 80), ('g
 
 
 def tileset():
-    tiles = []
-    for i, (name, w, h) in enumerate(PROPS):
-        order = -5 if name in ('gate', 'fence', 'bush') else 2
-        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
-                      "properties": [{"name": "sortingOrder", "type": "int", "value": order}]})
-    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-          "name": "level_1_1_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
-          "tileheight": max(h for _, _, h in PROPS), "tilewidth": max(w for _, w, _ in PROPS), "tiles": tiles,
-          "type": "tileset", "version": "1.8"}
-    with open(TILESET, 'w', encoding='utf-8') as fh:
-        json.dump(ts, fh, indent=1)
-        fh.write('\n')
+    write_props_tileset(TILESET, 'level_1_1_props', [(DIR + name, w, h, -5 if name in ('gate', 'fence', 'bush') else 2) for name, w, h in PROPS])
 
 
 def main():

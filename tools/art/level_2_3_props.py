@@ -9,12 +9,11 @@ foam on the crests).
 Each picture is two units wide so that pieces placed side by side make one sea; its crests
 are at the top edge, its body reaches down to the picture's bottom.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, circle, f, path  # noqa: E402
+from common import SVG, OL, circle, f, path, write_props_tileset  # noqa: E402
 
 DIR = 'beach/level_2_3/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -57,17 +56,7 @@ PROPS = [('sea', 200, 200, SEA_DEEP), ('shallows', 200, 100, '#7cc3e3')]
 
 
 def tileset():
-    tiles = []
-    for i, (name, w, h, _) in enumerate(PROPS):
-        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
-                      "properties": [{"name": "sortingOrder", "type": "int", "value": 6}]})
-    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-          "name": "level_2_3_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
-          "tileheight": max(p[2] for p in PROPS), "tilewidth": max(p[1] for p in PROPS), "tiles": tiles,
-          "type": "tileset", "version": "1.8"}
-    with open(TILESET, 'w', encoding='utf-8') as fh:
-        json.dump(ts, fh, indent=1)
-        fh.write('\n')
+    write_props_tileset(TILESET, 'level_2_3_props', [(DIR + name, w, h, 6) for name, w, h, _ in PROPS])
 
 
 def main():

@@ -7,12 +7,11 @@ sea look (tools/art/world_sea.py): plum outlines, pastel blue-grey rock, green w
     tools/art/level_2_4_props.py      writes data/sprites/sea/level_2_4/*.svg
                                       and data/tilesets/level_2_4_props.tsj
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, circle, ellipse, f, path, rect  # noqa: E402
+from common import SVG, OL, circle, ellipse, f, path, rect, write_props_tileset  # noqa: E402
 
 DIR = 'sea/level_2_4/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -77,17 +76,7 @@ PROPS = [('trench', 200, 200, -2), ('current', 200, 100, -3)]
 
 
 def tileset():
-    tiles = []
-    for i, (name, w, h, order) in enumerate(PROPS):
-        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
-                      "properties": [{"name": "sortingOrder", "type": "int", "value": order}]})
-    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-          "name": "level_2_4_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
-          "tileheight": max(p[2] for p in PROPS), "tilewidth": max(p[1] for p in PROPS), "tiles": tiles,
-          "type": "tileset", "version": "1.8"}
-    with open(TILESET, 'w', encoding='utf-8') as fh:
-        json.dump(ts, fh, indent=1)
-        fh.write('\n')
+    write_props_tileset(TILESET, 'level_2_4_props', [(DIR + name, w, h, order) for name, w, h, order in PROPS])
 
 
 def main():

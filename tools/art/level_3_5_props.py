@@ -9,12 +9,11 @@ the ripples).
 The picture is two units wide so that pieces placed side by side make one river; its ripples
 are at the top edge, its body reaches down to the picture's bottom.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, f, path  # noqa: E402
+from common import SVG, OL, f, path, write_props_tileset  # noqa: E402
 
 DIR = 'night/level_3_5/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -55,17 +54,7 @@ PROPS = [('river', 200, 200)]
 
 
 def tileset():
-    tiles = []
-    for i, (name, w, h) in enumerate(PROPS):
-        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
-                      "properties": [{"name": "sortingOrder", "type": "int", "value": 6}]})
-    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-          "name": "level_3_5_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
-          "tileheight": max(p[2] for p in PROPS), "tilewidth": max(p[1] for p in PROPS), "tiles": tiles,
-          "type": "tileset", "version": "1.8"}
-    with open(TILESET, 'w', encoding='utf-8') as fh:
-        json.dump(ts, fh, indent=1)
-        fh.write('\n')
+    write_props_tileset(TILESET, 'level_3_5_props', [(DIR + name, w, h, 6) for name, w, h in PROPS])
 
 
 def main():

@@ -10,12 +10,11 @@ The picture is 13 units wide and 3.6 high: its chimneys stand on its bottom edge
 its sides, and the ring sits at the middle of its top; a level places it over a street 11 wide
 and stretches its height to the swing's pivot.
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, circle, line, rect  # noqa: E402
+from common import SVG, OL, circle, line, rect, write_props_tileset  # noqa: E402
 
 DIR = 'night/level_3_6/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -54,17 +53,7 @@ PROPS = [('swing_frame', W, H)]
 
 
 def tileset():
-    tiles = []
-    for i, (name, w, h) in enumerate(PROPS):
-        tiles.append({"id": i, "image": f"../sprites/{DIR}{name}.svg", "imageheight": h, "imagewidth": w,
-                      "properties": [{"name": "sortingOrder", "type": "int", "value": -10}]})
-    ts = {"columns": 0, "grid": {"height": 1, "orientation": "orthogonal", "width": 1}, "margin": 0,
-          "name": "level_3_6_props", "spacing": 0, "tilecount": len(tiles), "tiledversion": "1.8.2",
-          "tileheight": max(p[2] for p in PROPS), "tilewidth": max(p[1] for p in PROPS), "tiles": tiles,
-          "type": "tileset", "version": "1.8"}
-    with open(TILESET, 'w', encoding='utf-8') as fh:
-        json.dump(ts, fh, indent=1)
-        fh.write('\n')
+    write_props_tileset(TILESET, 'level_3_6_props', [(DIR + name, w, h, -10) for name, w, h in PROPS])
 
 
 def main():

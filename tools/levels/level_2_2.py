@@ -41,15 +41,6 @@ def rock(x, y0, y1, w=2):
         lv.wall(c, y0, y1)
 
 
-def trail(points, step=2.0):
-    """Candies along straight pieces between (x, y) points: the way to swim."""
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(1, int(round((x1 - x0) / step)))
-        for i in range(n):
-            t = i / n
-            lv.candy(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
-    lv.candy(*points[-1])
-
 
 def fish(x, y):
     return lv.enemy("peixe", x, y=y)
@@ -61,7 +52,7 @@ def puffer(x, y, rising=True, **props):
 
 # A: open water; the trail rises gently to teach the stroke.
 lv.start(6)
-trail([(11, 3.2), (20, 4.4), (32, 5.6)])
+lv.candy_trail([(11, 3.2), (20, 4.4), (32, 5.6)])
 lv.prop(SHELL, 14, 0.8, 0.5)
 lv.prop(WEED, 24, 0.8, 2.4)
 lv.prop(CORAL, 30, 1.4, 1.2)
@@ -69,7 +60,7 @@ lv.prop(CORAL, 30, 1.4, 1.2)
 # B: fish alone. The first lies on the sand and swims along it, under the trail; the
 # second waits up high where the trail dips below it.
 fish(52, 2.45)
-trail([(34, 5.6), (56, 5.8), (62, 3.6), (72, 3.6)])
+lv.candy_trail([(34, 5.6), (56, 5.8), (62, 3.6), (72, 3.6)])
 fish(70, 6.4)
 lv.prop(ROCK, 44, 1.4, 0.9)
 lv.prop(WEED, 58, 0.8, 2.4)
@@ -77,7 +68,7 @@ lv.prop(WEED, 58, 0.8, 2.4)
 # C: a pufferfish alone, bobbing high over the low trail; a heart; the trail climbs to the
 # checkpoint's rock.
 puffer(84, 8.6, rising=False)
-trail([(72, 3.6), (88, 3.6), (100, 5.0), (106, 5.0)])
+lv.candy_trail([(72, 3.6), (88, 3.6), (100, 5.0), (106, 5.0)])
 lv.heart(94, 4.4)
 lv.prop(SHIP, 78, 5.0, 2.4)
 lv.checkpoint(104)
@@ -87,7 +78,7 @@ lv.checkpoint(104)
 rock(114, 2, 4)
 rock(114, 7, 10)
 lv.platform(112, 114, 8)            # coral ledges on the hanging rocks
-trail([(106, 5.0), (116, 5.5), (121, 6.0), (137, 6.0), (146, 5.5), (156, 5.5)])
+lv.candy_trail([(106, 5.0), (116, 5.5), (121, 6.0), (137, 6.0), (146, 5.5), (156, 5.5)])
 for c in range(122, 137):
     lv.wall(c, 4, 5)
 lv.doll_at(130, 2.9)
@@ -103,7 +94,7 @@ lv.prop(WEED, 142, 0.8, 2.4)
 # fish that comes at her over the weed reef.
 lv.heart(160, 4.6)
 puffer(168, 2.45, speed=0.6)
-trail([(156, 5.5), (166, 6.2), (194, 6.2)])
+lv.candy_trail([(156, 5.5), (166, 6.2), (194, 6.2)])
 fish(188, 4.7)
 for x in (180, 183.5, 187, 190.5):
     lv.prop(WEED, x, 1.0, 2.8)
@@ -112,7 +103,7 @@ lv.candy(183.5, 6.9)
 lv.piece_at(185.5, 7.2)
 
 # F: down to the exit arch on the sand.
-trail([(194, 6.2), (204, 3.4), (210, 3.0)])
+lv.candy_trail([(194, 6.2), (204, 3.4), (210, 3.0)])
 lv.prop(SHELL, 200, 0.8, 0.5)
 lv.prop(ROCK, 206, 1.4, 0.9)
 lv.exit(214)

@@ -93,15 +93,6 @@ def gate(x, lo=3, hi=CEILING, speed=0.65, closing=True, pillar_from=2):
     lv.current(x + 3.5, mid - 1.4)
 
 
-def trail(points, step=2.0):
-    """Candies along straight pieces between (x, y) points: the way to swim."""
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(1, int(round((x1 - x0) / step)))
-        for i in range(n):
-            t = i / n
-            lv.candy(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)
-    lv.candy(*points[-1])
-
 
 def fish(x, y):
     return lv.enemy("peixe", x, y=y)
@@ -131,40 +122,40 @@ for a, b in TRENCHES:
 
 # ---- A: open water, then the first trench: keep stroking over it ---------------------
 lv.start(6)
-trail([(10, 3.2), (18, 4.6), (28, 5.0), (36, 5.2)])
+lv.candy_trail([(10, 3.2), (18, 4.6), (28, 5.0), (36, 5.2)])
 lv.prop(SHELL, 13, 0.8, 0.5)
 lv.prop(WEED, 19, 0.8, 2.4)
 lv.prop(ROCK, 29, 1.4, 0.9)
 fish(40, 2.45)                       # as in the first dive: a fish along the sand, under the way
 
 # ---- B: the first gate, over sand: the jaws close and part --------------------------
-trail([(36, 5.2), (44, 6.4), (50, 6.4), (56, 6.2)])
+lv.candy_trail([(36, 5.2), (44, 6.4), (50, 6.4), (56, 6.2)])
 gate(46)
 lv.prop(WEED, 44.5, 0.8, 2.4)
 lv.prop(CORAL, 50, 1.4, 1.2)
 puffer(60, 3.2, rising=True)        # a pufferfish bobbing low under the way
-trail([(56, 6.2), (62, 6.7), (68, 7.2)])
+lv.candy_trail([(56, 6.2), (62, 6.7), (68, 7.2)])
 
 # ---- C: the shark under a long shelf, where it cannot reach her; the snail on its ledge -
 for c in range(68, 88):
     lv.wall(c, 5, 6)
 shark(86, 3.3)
-trail([(68, 7.2), (88, 7.2)], step=2.5)
+lv.candy_trail([(68, 7.2), (88, 7.2)], step=2.5)
 lv.prop(CORAL, 74, 1.4, 1.2, y=6.0)
 lv.prop(WEED, 82, 0.8, 2.4, y=6.0)
 lv.enemy("caracol", 92, facing="left", player=lv.player)
-trail([(88, 7.2), (96, 8.2), (101, 8.0), (106, 6.4), (110, 6.4)])
+lv.candy_trail([(88, 7.2), (96, 8.2), (101, 8.0), (106, 6.4), (110, 6.4)])
 lv.heart(99, 8.8)
 lv.checkpoint(106)
 
 # ---- D: the second gate, over a trench: hold on while the jaws are shut; the shark in open water
-trail([(110, 6.4), (120, 6.4), (126, 6.2)])
+lv.candy_trail([(110, 6.4), (120, 6.4), (126, 6.2)])
 gate(116, pillar_from=0, closing=False)
 lv.heart(130, 6.6)
-trail([(126, 6.2), (134, 7.6), (150, 7.6)])
+lv.candy_trail([(126, 6.2), (134, 7.6), (150, 7.6)])
 shark(146, 4.2)
 puffer(157, 6.6, rising=True, speed=0.7)
-trail([(150, 7.6), (156, 5.0), (162, 5.4)])
+lv.candy_trail([(150, 7.6), (156, 5.0), (162, 5.4)])
 lv.prop(SHIP, 140, 5.0, 2.4)
 
 # ---- E: the doll's cave: the way runs over its roof; a slab opens and shuts its mouth ---
@@ -175,7 +166,7 @@ lv.marker(165.3, 2.1)
 lv.slab(165.3, 3.2, up=True, speed=0.7)
 lv.doll_at(174, 3.0)
 lv.candies(168, 180, y=3.0, step=3)
-trail([(162, 5.4), (168, 7.0), (184, 7.0)], step=2.5)
+lv.candy_trail([(162, 5.4), (168, 7.0), (184, 7.0)], step=2.5)
 lv.prop(CORAL, 170, 1.4, 1.2, y=5.0)
 lv.prop(WEED, 178, 0.8, 2.4, y=5.0)
 
@@ -190,12 +181,12 @@ lv.current(198, 8.6)
 lv.candy(196, 7.4)
 lv.candy(198.5, 8.0)
 lv.heart(190, 5.6)
-trail([(184, 7.0), (192, 6.2), (204, 6.2), (208, 5.6)])
+lv.candy_trail([(184, 7.0), (192, 6.2), (204, 6.2), (208, 5.6)])
 
 # ---- G: the last trench with a shark over it and a pufferfish, then the exit arch ---
 shark(222, 7.2)
 puffer(216, 1.2, rising=True, speed=0.6)
-trail([(208, 5.6), (212, 5.0), (222, 5.0), (228, 3.4), (231, 3.0)])
+lv.candy_trail([(208, 5.6), (212, 5.0), (222, 5.0), (228, 3.4), (231, 3.0)])
 lv.prop(ROCK, 226, 1.4, 0.9)
 lv.prop(SHELL, 230, 0.8, 0.5)
 lv.exit(233)

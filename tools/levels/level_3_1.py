@@ -18,24 +18,7 @@ from levelkit import Level, template_size  # noqa: E402
 # Props of the night scenery tileset, after its first nine tiles.
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 
-lv = Level("3-1", width=200, look_name="night", next_code="3-2", background="#3b3570")
-
-
-def night_candies(x0: float, x1: float, y: float | None = None, step: float = 1.0) -> None:
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0: float, x1: float, y: float, height: float, count: int = 5) -> None:
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
+lv = Level("3-1", width=200, look_name="night", next_code="3-2", background="#3b3570", candy="bala_noite")
 
 
 def candle(x: float) -> None:
@@ -66,46 +49,46 @@ lv.ground(170, 200)               # the way home
 
 # ---- the first street: bats and night candies met safely --------------------------------
 lv.start(6)
-night_candies(9, 14)
+lv.candies(9, 14)
 bat(24, 4.6, 1.6)                 # high over the street: she walks under it
-night_candies(17, 26, step=3)
-night_arc(29, 34, 2.75, 2.0)      # over the small pit
+lv.candies(17, 26, step=3)
+lv.candy_arc(29, 34, 2.75, 2.0)      # over the small pit
 
 # ---- the first candle, under a roof she crosses above it --------------------------------
 candle(46)
 lv.turn(42, 2); lv.turn(50, 2)          # it paces under the roof
-night_candies(40, 51, y=5.2)      # the way over it
+lv.candies(40, 51, y=5.2)      # the way over it
 lv.heart(58)                      # before the roofs
 lv.bouncer(62)                    # the moon mushroom throws her onto the first house
 
 # ---- the roofs: a bat in the lane, a chimney up to the doll -----------------------------
-night_candies(65, 72, step=1.5)
+lv.candies(65, 72, step=1.5)
 bat(76.8, 3.2, 0.5)               # low in the lane between the houses
-night_arc(73, 78, 4.75, 2.0)      # across the lane from roof to roof
+lv.candy_arc(73, 78, 4.75, 2.0)      # across the lane from roof to roof
 lv.doll_at(94.5, 8.2)             # off the main path: up from the chimney
-night_candies(86, 88, y=6.75)
-night_candies(80, 84, step=2)
+lv.candies(86, 88, y=6.75)
+lv.candies(80, 84, step=2)
 
 # ---- the street and the checkpoint -----------------------------------------------------
 lv.checkpoint(100)
 lv.heart(104)
-night_candies(105, 110)
-night_arc(113, 118, 2.75, 2.0)    # over the second pit
+lv.candies(105, 110)
+lv.candy_arc(113, 118, 2.75, 2.0)    # over the second pit
 
 # ---- the row of candles, the piece behind them ------------------------------------------
 for x in (125, 129, 133):
     candle(x)
 lv.turn(122, 2); lv.turn(136, 2)
-night_candies(122, 136, y=5.2, step=2)
+lv.candies(122, 136, y=5.2, step=2)
 lv.piece_at(139, 3.0)             # in the street behind the candles
 lv.bouncer(146)                   # the second moon mushroom: up onto the last houses
 
 # ---- the last houses: a bat above the roofs ---------------------------------------------
 bat(158, 6.6, 1.2)                # high enough to walk under on the roof
-night_candies(148, 164, step=2)
-night_arc(165, 171, 4.75, 1.5, count=4)
+lv.candies(148, 164, step=2)
+lv.candy_arc(165, 171, 4.75, 1.5, count=4)
 lv.heart(174)
-night_candies(176, 186)
+lv.candies(176, 186)
 lv.exit(192)
 
 # ---- scenery ---------------------------------------------------------------------------

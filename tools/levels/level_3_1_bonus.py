@@ -21,24 +21,7 @@ from levelkit import Level, template_size  # noqa: E402
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 
 lv = Level("3-1", width=210, look_name="night", next_code="3-2", background="#221c4e", scenery_tint="#ffa09ad4",
-           file="level_3-1-bonus.tmj")
-
-
-def night_candies(x0: float, x1: float, y: float | None = None, step: float = 1.0) -> None:
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0: float, x1: float, y: float, height: float, count: int = 5) -> None:
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
+           file="level_3-1-bonus.tmj", candy="bala_noite")
 
 
 def street_candle(x: float) -> None:
@@ -79,40 +62,40 @@ lv.ground(171, 210)               # the way home, after the widest pit
 
 # ---- the first street -------------------------------------------------------------------
 lv.start(6)
-night_candies(9, 14)
+lv.candies(9, 14)
 bat(24, 4.8, 1.6)                 # high over the street, as before
-night_candies(17, 26, step=3)
-night_arc(29, 35, 2.75, 2.2)      # over the wider pit
+lv.candies(17, 26, step=3)
+lv.candy_arc(29, 35, 2.75, 2.2)      # over the wider pit
 
 # ---- the first roof: a candle under it, and one on it ------------------------------------
 street_candle(46)
 lv.turn(42, 2); lv.turn(50, 2)
 roof_candle(47.5)
-night_candies(40, 45, y=5.2)
-night_arc(45.5, 51.5, 5.15, 2.0)
+lv.candies(40, 45, y=5.2)
+lv.candy_arc(45.5, 51.5, 5.15, 2.0)
 lv.heart(58)
 lv.bouncer(62)                    # the moon mushroom throws her onto the first house
 
 # ---- the wider lane: the snail at its bottom, two bats in it ------------------------------
-night_candies(65, 71, step=1.5)
+lv.candies(65, 71, step=1.5)
 lv.enemy("caracol", 76, facing="left", name="Caracol", attackDistance=1.0)
 bat(76, 3.2, 0.5)                 # low in the lane, as before
 bat(81, 7.4, 0.8)                 # and one above it, beating back over the lane
-night_arc(73.5, 79.5, 4.75, 2.4)
+lv.candy_arc(73.5, 79.5, 4.75, 2.4)
 
 # ---- the long house: the chimney climb to the high roof, the puzzle piece ---------------
-night_candies(80, 83)
-night_candies(85.5, 88.5, y=5.75)
-night_candies(91.5, 94.5, y=6.75)
-night_candies(98.5, 101.5, y=6.75)
+lv.candies(80, 83)
+lv.candies(85.5, 88.5, y=5.75)
+lv.candies(91.5, 94.5, y=6.75)
+lv.candies(98.5, 101.5, y=6.75)
 lv.piece_at(107.5, 8.2)
-night_candies(104, 106, y=8.15)
+lv.candies(104, 106, y=8.15)
 
 # ---- the street and the checkpoint -----------------------------------------------------
 lv.checkpoint(109)
 lv.heart(111)
-night_candies(109, 113)
-night_arc(114, 120, 2.75, 2.2)    # over the wider second pit
+lv.candies(109, 113)
+lv.candy_arc(114, 120, 2.75, 2.2)    # over the wider second pit
 
 # ---- the candles' street: four candles under the roof, two on it, the doll above ----------
 for x in (127, 131, 135):
@@ -120,20 +103,20 @@ for x in (127, 131, 135):
 lv.turn(125, 2); lv.turn(140, 2)
 roof_candle(128.5)
 roof_candle(140)
-night_arc(121, 125.5, 2.75, 2.2, count=4)
-night_arc(127, 131.5, 5.15, 2.6, count=4)
+lv.candy_arc(121, 125.5, 2.75, 2.2, count=4)
+lv.candy_arc(127, 131.5, 5.15, 2.6, count=4)
 lv.doll_at(132.5, 7.2)            # on the little roof above: a jump up from the candles' roof
-night_arc(137.2, 143.2, 5.15, 2.0)
+lv.candy_arc(137.2, 143.2, 5.15, 2.0)
 lv.heart(145)
 lv.bouncer(147)                   # the second moon mushroom: up onto the last houses
 
 # ---- the last houses: two bats above the roofs, the widest pit ------------------------------
 bat(155, 6.6, 1.2)
 bat(163, 7.0, 1.0)
-night_candies(149, 165, step=2)
-night_arc(166, 172, 4.75, 1.5, count=4)
+lv.candies(149, 165, step=2)
+lv.candy_arc(166, 172, 4.75, 1.5, count=4)
 lv.heart(178)
-night_candies(180, 192)
+lv.candies(180, 192)
 lv.exit(200)
 
 # A catcher for the candles' and the snail's slimes: they burst in it, not fall for ever.

@@ -41,37 +41,25 @@ WAY = [(6, 2.7), (11, 4), (15, 5.4), (20, 4.6), (25, 5.2), (32, 6.3), (36, 5.6),
        (181, 7.4), (190, 3.4), (194, 3.4)]
 
 
-def way(x):
-    for (x0, y0), (x1, y1) in zip(WAY, WAY[1:]):
-        if x0 <= x <= x1:
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
-    return WAY[-1][1]
-
-
-def candies_on_way(x0, x1, step=1.5):
-    x = x0
-    while x <= x1 + 1e-6:
-        lv.candy(x, way(x))
-        x += step
 
 
 # The first roof: take off, the first chimney on the roof itself (a bump, not a fall).
 roof(0, 24, 2)
 lv.start(6)
 chimney(16, 4)
-candies_on_way(9, 22)
+lv.candies_along(WAY, 9, 22, 1.5)
 
 # The first street, open down to the strip below; two chimneys on the next roof.
 roof(28, 46, 3)
 chimney(33, 5)
 chimney(41, 5)
-candies_on_way(24, 44, step=2)
+lv.candies_along(WAY, 24, 44, step=2)
 lv.heart(47, 4.8)
 
 # The bat's beat high over the next roof: she flies low beneath it.
 roof(50, 64, 2)
 lv.enemy("morcego", 60, 7.6, facing="left")
-candies_on_way(50, 62, step=2)
+lv.candies_along(WAY, 50, 62, step=2)
 
 # The doll low between two chimneys over a wide roof: dip into the gap, climb out. The way
 # goes over the gap.
@@ -79,7 +67,7 @@ roof(67, 92, 2)
 chimney(68, 5)
 chimney(80, 5)
 lv.doll_at(74, 3.5)
-candies_on_way(66, 86, step=2)
+lv.candies_along(WAY, 66, 86, step=2)
 lv.heart(90, 3.3)
 lv.checkpoint(95)
 roof(92, 100, 2)
@@ -93,7 +81,7 @@ roof(118, 132, 2)
 lv.enemy("mosquito", 115, 3, facing="left", player=lv.player)
 lv.enemy("morcego", 125, 8, facing="left")
 chimney(130, 5)
-candies_on_way(101, 133, step=2)
+lv.candies_along(WAY, 101, 133, step=2)
 lv.heart(135, 4.4)
 
 # Under a bat's beat, with the piece high over it beside the moon, for a flyer who climbs.
@@ -102,7 +90,7 @@ chimney(140, 4)
 lv.enemy("morcego", 149, 6.3, facing="right", direction=True)
 lv.piece_at(154, 7.9)
 lv.prop(MOON, 157.5, 1.6, 1.6, y=8.1, sorting=-96)
-candies_on_way(138, 156, step=2)
+lv.candies_along(WAY, 138, 156, step=2)
 
 # The last streets: under a mosquito, over the next one, then down to the door on the last roof.
 roof(166, 176, 3)
@@ -110,7 +98,7 @@ lv.enemy("mosquito", 163, 6.6, facing="left", player=lv.player)
 chimney(172, 6)
 roof(182, 200, 2)
 lv.enemy("mosquito", 178, 5, facing="left", player=lv.player)
-candies_on_way(160, 188, step=2)
+lv.candies_along(WAY, 160, 188, step=2)
 lv.exit(193)
 
 # A second strip far under the first: a girl who sinks into a street loses her life in the

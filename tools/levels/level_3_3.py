@@ -24,26 +24,9 @@ from levelkit import Level, template_size  # noqa: E402
 # Props of the night scenery tileset, after its first nine tiles.
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 
-lv = Level("3-3", width=214, look_name="night", next_code="3-4", background="#3b3570")
+lv = Level("3-3", width=214, look_name="night", next_code="3-4", background="#3b3570", candy="bala_noite")
 
 DOOR_H = template_size("portal_door")[1]
-
-
-def night_candies(x0: float, x1: float, y: float | None = None, step: float = 1.0) -> None:
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0: float, x1: float, y: float, height: float, count: int = 5) -> None:
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
 
 
 def doors(name: str, x0: float, x1: float, y0: float | None = None, y1: float | None = None):
@@ -93,66 +76,66 @@ lv.platform(169, 180, top=5)      # the porch roof over the last door: the piece
 
 # ---- the first street: a mosquito high overhead ------------------------------------------
 lv.start(6)
-night_candies(9, 14)
+lv.candies(9, 14)
 mosquito(21, 4.6)                 # hovers 4.6 .. 6.1: she walks under it
-night_candies(17, 25, step=2)
-night_candies(28, 35)             # the candies lead into the first door
+lv.candies(17, 25, step=2)
+lv.candies(28, 35)             # the candies lead into the first door
 
 # ---- the first door: onto the roof of the tall house -------------------------------------
 doors("House", 36, 42)
-night_candies(43, 50, step=1.0)   # along the roof
-night_arc(51, 55, 7.75, 0.5, count=4)   # and down off it into the street
+lv.candies(43, 50, step=1.0)   # along the roof
+lv.candy_arc(51, 55, 7.75, 0.5, count=4)   # and down off it into the street
 lv.prop(LANTERN, 38.5, 0.6, 2.2)
 
 # ---- the street: a mosquito low over the ground, a bat, the checkpoint --------------------
 lv.heart(57)
 mosquito(63, 2.4)                 # hovers 2.4 .. 3.9: jumped over or stomped
-night_arc(60, 66, 2.75, 3.0)
+lv.candy_arc(60, 66, 2.75, 3.0)
 bat(70, 6.4, 1.0)                 # high: she walks under it
 lv.checkpoint(72)
-night_candies(74, 77)
+lv.candies(74, 77)
 
 # ---- the first canal: the door is the only way across -------------------------------------
 doors("Canal", 78, 96.5)
-night_candies(97.5, 99, y=4.75, step=1.5)
+lv.candies(97.5, 99, y=4.75, step=1.5)
 
 # ---- the far bank: a candle, then the two doors at the foot of the town wall -----------------
 candle(103.7)
 lv.turn(102.2); lv.turn(105.1)
 for x, y in ((100.5, 6.4), (101.5, 7.5), (102.5, 7.9), (103.5, 7.5), (104.5, 6.4), (105.5, 4.6)):
-    night_candies(x, x, y=y)      # the leap off the step, over the candle
+    lv.candies(x, x, y=y)      # the leap off the step, over the candle
 lv.heart(109.5)
-night_candies(108, 109)
+lv.candies(108, 109)
 # Off the path: up into the closed courtyard, whose door lets her out again beside the
 # wall's door (not in front of the door she went in by, which would send her straight back).
 way_in, way_out = doors("Courtyard", 110.5, 118, y1=6)
 way_out.data["_props"]["Destino"] = lv.thing("", 113.1, lv.surface(113.1) + 0.8, w=0.2, h=0.2,
                                              name="Courtyard way out")
 lv.doll_at(123, 6.8)
-night_candies(119, 122, y=6.75)
-night_candies(113.5, 114.5)
+lv.candies(119, 122, y=6.75)
+lv.candies(113.5, 114.5)
 doors("Wall", 115, 128)                # the way on: through the wall
 lv.prop(LANTERN, 112, 0.6, 2.2)
 
 # ---- beyond the wall: a small pit under a mosquito, a bat over the street -----------------
-night_candies(130, 134)
+lv.candies(130, 134)
 mosquito(138.5, 2.6)              # hovers 2.6 .. 4.1 over the small pit
-night_arc(135.5, 141.5, 2.75, 2.0)
+lv.candy_arc(135.5, 141.5, 2.75, 2.0)
 bat(148, 6.2, 1.2)
-night_candies(143, 151, step=2)
+lv.candies(143, 151, step=2)
 
 # ---- the second canal: the last door, the piece on the porch roof above where she comes out -
 doors("Bridge", 152.5, 171, y1=2)
-night_candies(172, 175, y=6.4)    # up from the door onto the porch roof
+lv.candies(172, 175, y=6.4)    # up from the door onto the porch roof
 lv.piece_at(177.5, 5.3)
-night_candies(178.5, 179.5, y=5.15)
+lv.candies(178.5, 179.5, y=5.15)
 lv.thing("", lv.width / 2, -3.5, w=lv.width + 40, h=1, name="Slime catcher", tag="KillHole", collider="trigger")
 
 # ---- the way home ------------------------------------------------------------------------
 bat(189, 3.3, 1.0)                # low over the last street: jumped or stomped
-night_arc(183, 189, 2.75, 3.0)
+lv.candy_arc(183, 189, 2.75, 3.0)
 lv.heart(181.5)
-night_candies(192, 200)
+lv.candies(192, 200)
 lv.exit(205)
 
 # ---- scenery -----------------------------------------------------------------------------

@@ -22,24 +22,7 @@ from levelkit import File, Level  # noqa: E402
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 BRANCH = File("sprites/night/level_3_4/branch.svg")
 
-lv = Level("3-4", width=216, look_name="night", next_code="3-5", background="#3b3570")
-
-
-def night_candies(x0: float, x1: float, y: float | None = None, step: float = 1.0) -> None:
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0: float, x1: float, y: float, height: float, count: int = 5) -> None:
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
+lv = Level("3-4", width=216, look_name="night", next_code="3-5", background="#3b3570", candy="bala_noite")
 
 
 def branches(x0: float, count: int, top: float = 2.0, gap: float = 0.0) -> None:
@@ -80,60 +63,60 @@ lv.platform(184, 189, top=8)
 
 # ---- the wood's edge: a snail alone by lantern light ---------------------------------------
 lv.start(6)
-night_candies(9, 15)
+lv.candies(9, 15)
 lantern(20)
 lv.enemy("caracol", 25, facing="left", name="Caracol")
-night_arc(22, 28, 2.75, 3.0)
+lv.candy_arc(22, 28, 2.75, 3.0)
 pine(13); pine(29)
 
 # ---- the first branches: over a shallow dip --------------------------------------------------
 branches(31.1, 5, gap=0.1)        # 31.1 .. 41
-night_candies(32, 40, y=2.75)
-night_candies(42.5, 44)
+lv.candies(32, 40, y=2.75)
+lv.candies(42.5, 44)
 
 # ---- the first frog, alone on flat ground ----------------------------------------------------
 lv.heart(46)
 lantern(50)
 lv.enemy("sapo", 56, facing="left", name="Sapo")
-night_arc(53, 59, 2.75, 3.0)
+lv.candy_arc(53, 59, 2.75, 3.0)
 lv.checkpoint(64)
-night_candies(66, 69)
+lv.candies(66, 69)
 
 # ---- a row of branches over a pit: keep running ------------------------------------------------
 branches(70, 6)                   # 70 .. 81.4
-night_candies(70.5, 81, y=2.75, step=1.5)
+lv.candies(70.5, 81, y=2.75, step=1.5)
 pine(86)
 lv.heart(84)
 lv.enemy("caracol", 91, facing="left", name="Caracol",     # beside the branches: it spits
          attackDistance=4.0)                                # only when she is close
 lantern(88.5)
-night_arc(86, 92, 2.75, 3.0)
+lv.candy_arc(86, 92, 2.75, 3.0)
 
 # ---- branches with gaps over a pit; the snail spits across it -----------------------------------
 for x in (96.1, 103.4, 110.2):
     branches(x, 1)
-night_arc(98.6, 104.4, 2.75, 2.8)
-night_arc(105.9, 111.7, 2.75, 2.8)
-night_candies(113.5, 120)
+lv.candy_arc(98.6, 104.4, 2.75, 2.8)
+lv.candy_arc(105.9, 111.7, 2.75, 2.8)
+lv.candies(113.5, 120)
 lv.thing("", lv.width / 2, -3.5, w=lv.width + 40, h=1, name="Slime catcher", tag="KillHole", collider="trigger")
 
 # ---- the hill and the hollow: ride the branch down to the doll, the mushroom throws her out -----
-night_candies(119, 122)
-night_arc(121.5, 126, 2.75, 2.6, count=4)
-night_candies(126.5, 129, y=4.75)
+lv.candies(119, 122)
+lv.candy_arc(121.5, 126, 2.75, 2.6, count=4)
+lv.candies(126.5, 129, y=4.75)
 branches(130.1, 3, top=4.0, gap=0.1)   # over the hollow
-night_candies(131, 136, y=4.75)
+lv.candies(131, 136, y=4.75)
 lv.doll_at(133.1, 2.0)
 lv.bouncer(135.3)
 lantern(127.5)
 pine(141)
 
 # ---- branches with gaps over the last pit; the frog on the far bank -----------------------------
-night_candies(138, 145, y=4.75)
+lv.candies(138, 145, y=4.75)
 for x in (146.1, 153.0):
     branches(x, 1, top=4.0)
-night_arc(147.9, 153.9, 4.75, 2.8)
-night_arc(154.8, 160.6, 4.75, 1.5, count=4)
+lv.candy_arc(147.9, 153.9, 4.75, 2.8)
+lv.candy_arc(154.8, 160.6, 4.75, 1.5, count=4)
 lv.heart(160)
 lv.enemy("sapo", 165, facing="left", name="Sapo")
 lantern(162)
@@ -141,17 +124,17 @@ lantern(162)
 # ---- the tall pine: the piece at the top ------------------------------------------------------
 pine(176, big=True)
 pine(186.5, big=True)
-night_arc(170, 174, 2.75, 2.2, count=4)
-night_candies(175, 176, y=4.15)
-night_arc(176.5, 180, 4.15, 2.2, count=4)
-night_candies(181, 182, y=6.15)
-night_arc(182.5, 186, 6.15, 1.6, count=3)
+lv.candy_arc(170, 174, 2.75, 2.2, count=4)
+lv.candies(175, 176, y=4.15)
+lv.candy_arc(176.5, 180, 4.15, 2.2, count=4)
+lv.candies(181, 182, y=6.15)
+lv.candy_arc(182.5, 186, 6.15, 1.6, count=3)
 lv.piece_at(187.5, 8.2)
-night_candies(191, 194)
+lv.candies(191, 194)
 lantern(196)
 
 # ---- the way home ---------------------------------------------------------------------------
-night_candies(197, 202)
+lv.candies(197, 202)
 lv.exit(207)
 pine(199); pine(211)
 lv.prop(MOON, 60, 1.6, 1.6, y=5.8, sorting=-96)

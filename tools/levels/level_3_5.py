@@ -96,25 +96,13 @@ WAY = [(6, 2.7), (12, 4.5), (18, 6.4), (24, 6.0), (30, 5.6), (36, 5.2), (42, 4.4
        (196, 6.6), (200, 6.4), (206, 4.0), (212, 3.4)]
 
 
-def way(x):
-    for (x0, y0), (x1, y1) in zip(WAY, WAY[1:]):
-        if x0 <= x <= x1:
-            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
-    return WAY[-1][1]
-
-
-def candies_on_way(x0, x1, step=2.0):
-    x = x0
-    while x <= x1 + 1e-6:
-        lv.candy(x, way(x))
-        x += step
 
 
 # Take-off over the forest floor; the first pine stands on the floor itself (a bump, not a fall).
 lv.ground(0, 30)
 lv.start(6)
 lv.pine(18, 4.2)
-candies_on_way(9, 28)
+lv.candies_along(WAY, 9, 28, 2.0)
 
 # The first arm of the river, a lantern post on its near bank.
 lv.lantern(29)
@@ -126,14 +114,14 @@ lv.ground(36, 62)
 lv.enemy("morcego", 44, 7.4, facing="left")
 lv.enemy("mosquito", 50.5, 2.9, facing="left", player=lv.player)
 lv.enemy("morcego", 58, 3.0, facing="left")
-candies_on_way(32, 60)
+lv.candies_along(WAY, 32, 60, 2.0)
 lv.heart(63, 5.6)
 
 # The second arm; then the first column, the gap at the way's height.
 lv.river(62, 68)
 lv.ground(68, 98)
 lv.column(74, 4.0, 7.4)
-candies_on_way(66, 80)
+lv.candies_along(WAY, 66, 80, 2.0)
 
 # The doll low in a hollow between two tall pines: dip in, climb out. The way goes over.
 lv.pine(82, 4.0)
@@ -141,7 +129,7 @@ lv.pine(97, 3.4)
 for x in range(84, 96):
     lv.cells["Ground"].pop((x, 1))
 lv.doll_at(89.4, 3.9)
-candies_on_way(82, 96)
+lv.candies_along(WAY, 82, 96, 2.0)
 
 # The third, wide arm with a heart over it, the checkpoint on the far bank.
 lv.river(98, 106)
@@ -153,7 +141,7 @@ lv.checkpoint(109)
 lv.column(112, 3.4, 6.6, facing="right")
 lv.column(134, 5.5, 8.5, facing="left")
 lv.lantern(138, 3.2)
-candies_on_way(104, 138)
+lv.candies_along(WAY, 104, 138, 2.0)
 
 # The fourth arm, a mosquito rising out of it; a small flock low over the far bank with the puzzle
 # piece high above it, up under the sky's lid, for a flyer who climbs.
@@ -164,7 +152,7 @@ lv.heart(147, 5.4)
 for x, y in ((152, 5.0), (153.2, 5.8), (154.4, 5.0), (155.6, 6.2)):
     lv.enemy("morcego", x, y, facing="left", speed=1.0)
 lv.piece_at(155, 7.7)
-candies_on_way(140, 152, step=2.4)
+lv.candies_along(WAY, 140, 152, step=2.4)
 
 # The flock with the moving gap: three columns close together flying a short beat, their gap
 # tall, and in it a mosquito rising and sinking: the way through is above or below it.
@@ -172,8 +160,8 @@ lv.pine(162, 3.6)
 for x in (175, 176, 177):
     lv.column(x, 3.2, 7.5, speed=0.4)
 lv.enemy("mosquito", 176, 4.6, facing="left", player=lv.player, speed=1.2, tempo=2.0)
-candies_on_way(158, 166)
-candies_on_way(182, 188)
+lv.candies_along(WAY, 158, 166, 2.0)
+lv.candies_along(WAY, 182, 188, 2.0)
 
 # The last stretch: a lantern and a pine to fly over, a mosquito rising under the way, then
 # down to the door.
@@ -181,7 +169,7 @@ lv.lantern(186, 3.8)
 lv.pine(192, 4.4)
 lv.enemy("mosquito", 199, 3.4, facing="left", player=lv.player)
 lv.ground(200, 224)
-candies_on_way(188, 208)
+lv.candies_along(WAY, 188, 208, 2.0)
 lv.exit(213)
 
 # The sky's lid: she cannot climb round the columns, nor up among the HUD's hearts and counts.

@@ -45,24 +45,7 @@ class RoofLevel(Level):
                           gid=self.gid["props"] + SWING_FRAME)
 
 
-lv = RoofLevel("3-6", width=196, look_name="night", next_code="3-7", background="#3b3570")
-
-
-def night_candies(x0, x1, y=None, step=1.0):
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0, x1, y, height, count=5):
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
+lv = RoofLevel("3-6", width=196, look_name="night", next_code="3-7", background="#3b3570", candy="bala_noite")
 
 
 def bat(x, y, speed):
@@ -91,44 +74,44 @@ lv.wall(3, 2, 12)
 
 # ---- the street: a bat met again, high over it ------------------------------------------
 lv.start(6)
-night_candies(9, 24)
+lv.candies(9, 24)
 bat(27, 5.6, 1.2)
 
 # ---- the low roof: the first dog, its bone jumped on flat ground -----------------------
-night_arc(26.5, 31.5, 2.75, 1.8)
-night_candies(33, 37, y=3.75)
+lv.candy_arc(26.5, 31.5, 2.75, 1.8)
+lv.candies(33, 37, y=3.75)
 lv.enemy("cachorro", 50, facing="left")
-night_candies(50, 54, y=3.75)
+lv.candies(50, 54, y=3.75)
 lv.heart(57)
 
 # ---- the first swing, over an empty street ---------------------------------------------
 lv.checkpoint(62)
-night_candies(63, 68, y=4.75)
+lv.candies(63, 68, y=4.75)
 swing(75.5, 5.4)
-night_arc(69.5, 75.5, 4.75, 1.8)
-night_arc(75.5, 81.5, 6.2, 1.6)
+lv.candy_arc(69.5, 75.5, 4.75, 1.8)
+lv.candy_arc(75.5, 81.5, 6.2, 1.6)
 bat(92, 7.4, 1.0)                 # high over the next roof: walked under
-night_candies(84, 96, y=4.75, step=2)
+lv.candies(84, 96, y=4.75, step=2)
 lv.heart(98)
 
 # ---- the second swing: the dog on its far roof throws at the swing ---------------------
 swing(105.5, 4.1)
 lv.doll_at(108.3, 9.0)            # high beside the swing's far swing
-night_arc(99.5, 105.5, 4.75, 1.8)
+lv.candy_arc(99.5, 105.5, 4.75, 1.8)
 lv.enemy("cachorro", 116, facing="left")
-night_candies(113, 120, y=4.75)
-night_arc(120.5, 125.5, 4.75, 1.6, count=4)
-night_candies(127, 133, y=4.75)
+lv.candies(113, 120, y=4.75)
+lv.candy_arc(120.5, 125.5, 4.75, 1.6, count=4)
+lv.candies(127, 133, y=4.75)
 # Bones that fly on over a street burst in this strip instead of falling for ever.
 lv.thing("", lv.width / 2, -3.5, w=lv.width + 40, h=1, name="Bone catcher", tag="KillHole", collider="trigger")
 
 # ---- the last roof over the street: the piece in the street behind a dog ----------------
-night_arc(130, 136, 4.75, 2.4)
-night_candies(138, 156, y=6.85, step=2)
+lv.candy_arc(130, 136, 4.75, 2.4)
+lv.candies(138, 156, y=6.85, step=2)
 lv.enemy("cachorro", 150, y=2.45, facing="left")
 lv.piece_at(151, 2.8)             # in the street under the roof, where the dog walks
-night_arc(163, 169, 2.75, 2.4)
-night_candies(172, 186, step=2)
+lv.candy_arc(163, 169, 2.75, 2.4)
+lv.candies(172, 186, step=2)
 lv.exit(190)
 
 # ---- scenery ---------------------------------------------------------------------------

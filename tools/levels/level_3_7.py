@@ -24,24 +24,7 @@ from levelkit import File, Level, template_size  # noqa: E402
 LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 SLAB = "sprites/level_objects/fall_night.svg"
 
-lv = Level("3-7", width=280, look_name="night", next_code="3-8", background="#3b3570")
-
-
-def night_candies(x0: float, x1: float, y: float | None = None, step: float = 1.0) -> None:
-    """A row of night candies, each 0.75 above the surface unless y is given."""
-    n = int(round((x1 - x0) / step)) + 1
-    for i in range(n):
-        x = x0 + i * step
-        lv.thing("bala_noite", x, (lv.surface(x) + 0.75) if y is None else y, w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
-
-
-def night_arc(x0: float, x1: float, y: float, height: float, count: int = 5) -> None:
-    """Night candies along a jump's arc from (x0, y) to (x1, y), `height` above at the middle."""
-    for i in range(count):
-        t = i / (count - 1)
-        lv.thing("bala_noite", x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t), w=0.45, h=0.45,
-                 group="Items", name="BalaNoite")
+lv = Level("3-7", width=280, look_name="night", next_code="3-8", background="#3b3570", candy="bala_noite")
 
 
 def bat(x: float, y: float, speed: float, right: bool = False) -> None:
@@ -89,43 +72,43 @@ lv.ground(240, 280)
 
 # ---- the first street: a bat, a mosquito over the first pit ------------------------------
 lv.start(6)
-night_candies(9, 14)
+lv.candies(9, 14)
 bat(22, 4.8, 1.6)                 # high over the street: she walks under it
-night_candies(17, 26, step=3)
+lv.candies(17, 26, step=3)
 mosquito(31.5, 1.6)               # hovering in the pit: jump it
-night_arc(28.5, 34.5, 2.75, 2.4)
+lv.candy_arc(28.5, 34.5, 2.75, 2.4)
 
 # ---- the broken roof over the snail and the frog ----------------------------------------
-night_candies(36, 40)
-night_arc(41.5, 46.5, 2.75, 2.6)        # up onto the roof
-night_candies(46, 52, y=5.15)
-night_arc(52.5, 57.5, 5.15, 1.8)
-night_candies(59, 62, y=5.15)
-night_arc(63.5, 68.5, 5.15, 1.8)
-night_candies(70, 74, y=5.15)
+lv.candies(36, 40)
+lv.candy_arc(41.5, 46.5, 2.75, 2.6)        # up onto the roof
+lv.candies(46, 52, y=5.15)
+lv.candy_arc(52.5, 57.5, 5.15, 1.8)
+lv.candies(59, 62, y=5.15)
+lv.candy_arc(63.5, 68.5, 5.15, 1.8)
+lv.candies(70, 74, y=5.15)
 standing("caracol", 49, below=3)  # in the street under the roof
 standing("sapo", 61, below=3)
 lv.heart(79)                      # before the chimneys
 lv.bouncer(81)                    # the moon mushroom throws her onto the long house
 
 # ---- the long house: the dog on its chimneys, the highest roof ---------------------------
-night_candies(85, 88, step=1.5)
-night_candies(91, 92, y=5.75)
-night_arc(93, 96, 5.75, 1.2, count=4)
-night_candies(97, 99, y=5.75)
-night_arc(99.5, 105.5, 5.75, 3.0)
+lv.candies(85, 88, step=1.5)
+lv.candies(91, 92, y=5.75)
+lv.candy_arc(93, 96, 5.75, 1.2, count=4)
+lv.candies(97, 99, y=5.75)
+lv.candy_arc(99.5, 105.5, 5.75, 3.0)
 # The dog keeps watch at the near end of its chimney (it does not walk) and throws its bones
 # along the chimney tops at a girl who comes close: a jump from the second chimney flies over
 # the bone and the dog together.
 standing("cachorro", 103.5, name="Cachorro", speed=0.0, attackDistance=4.0)
-night_candies(106, 108, y=5.75)
+lv.candies(106, 108, y=5.75)
 lv.piece_at(115, 8.2)             # on the highest roof, a jump up from the dog's chimney
-night_candies(112, 114, y=lv.surface(112) + 0.75)
-night_candies(111, 115, y=3.75, step=2)
+lv.candies(112, 114, y=lv.surface(112) + 0.75)
+lv.candies(111, 115, y=3.75, step=2)
 
 # ---- the alley: the doll at its bottom, the portal door out -----------------------------
-night_arc(115, 121.5, 3.75, 2.4)
-night_arc(122.5, 128.5, 6.15, 1.0, count=4)
+lv.candy_arc(115, 121.5, 3.75, 2.4)
+lv.candy_arc(122.5, 128.5, 6.15, 1.0, count=4)
 lv.doll_at(121, 2.0)
 portal_out = lv._rect("Level", "", 131, lv.surface(131) + 0.9, 0, 0, name="PortalExit", point=True)
 lv.thing("portal_door", 125.5, lv.surface(125) + 0.95, name="PortalDoor", Destino=portal_out)
@@ -133,11 +116,11 @@ lv.thing("portal_door", 125.5, lv.surface(125) + 0.95, name="PortalDoor", Destin
 # ---- the checkpoint, the swing under a bat ----------------------------------------------
 lv.checkpoint(136)
 lv.heart(141)
-night_candies(130, 134)
-night_candies(138, 144, step=2)
+lv.candies(130, 134)
+lv.candies(138, 144, step=2)
 lv.thing("balanco", 151.5, 5.6, w=0, h=0, name="Balanco")
-night_arc(145.5, 151.5, 3.75, 1.8)
-night_arc(151.5, 158.5, 4.4, 1.8)
+lv.candy_arc(145.5, 151.5, 3.75, 1.8)
+lv.candy_arc(151.5, 158.5, 4.4, 1.8)
 bat(152, 7.6, 1.0)                # beating over the swing's gap
 
 # ---- the bridge of falling slabs, the candle on its landing ------------------------------
@@ -146,26 +129,26 @@ for x in (170.5, 177.1, 183.7):
     lv.thing("fall_platformer", x, 2.81, w=1.9, h=0.38, name="FallPlatformer",
              **{"SpriteRenderer.sprite": File(SLAB)})
 for x in (164.5, 171.1, 177.7, 184.3):
-    night_arc(x, x + 5.9, 3.75, 1.6)
+    lv.candy_arc(x, x + 5.9, 3.75, 1.6)
 # The candle stands just where she comes down from the last slab, and spits only at a girl
 # right over it: she has to jump it at once, with no time to wait on the falling slabs.
 standing("vela", 192, name="Vela", speed=0.0, attackDistance=1.0)
-night_arc(190.6, 196.5, 3.75, 2.0)
-night_candies(196, 198)
+lv.candy_arc(190.6, 196.5, 3.75, 2.0)
+lv.candies(196, 198)
 
 # ---- the forest: mosquitoes over the pits, the mushroom over the widest ------------------
 lv.heart(200)
-night_candies(201, 208)
+lv.candies(201, 208)
 mosquito(214, 3.8)
-night_arc(210.5, 216.5, 2.75, 2.2)
-night_candies(218, 226, step=2)
+lv.candy_arc(210.5, 216.5, 2.75, 2.2)
+lv.candies(218, 226, step=2)
 lv.bouncer(228.2)                 # the moon mushroom throws her onto the rock
-night_arc(224.5, 231, 2.75, 3.4, count=6)
-night_candies(231.5, 233.5, y=4.75)
+lv.candy_arc(224.5, 231, 2.75, 3.4, count=6)
+lv.candies(231.5, 233.5, y=4.75)
 mosquito(237.5, 3.6)                # hovering in the wide pit below the jump from the rock
-night_arc(234.5, 241.5, 4.75, 3.0, count=6)
+lv.candy_arc(234.5, 241.5, 4.75, 3.0, count=6)
 mosquito(252, 2.8)                # low over the forest path: pass under it as it rises
-night_candies(245, 266, step=1.5)
+lv.candies(245, 266, step=1.5)
 lv.exit(272)
 
 # A catcher for the slimes of the snail and the candle: they burst in it, not fall for ever.

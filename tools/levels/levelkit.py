@@ -133,6 +133,21 @@ def _svg_size(path: str) -> tuple[float, float]:
     return 1.0, 1.0
 
 
+def height_on(way: list[tuple[float, float]], x: float) -> float:
+    """The height of the broken line `way` ((x, y) points, x rising) at x; its last height past its end."""
+    for (x0, y0), (x1, y1) in zip(way, way[1:]):
+        if x0 <= x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return way[-1][1]
+
+
+def template_name(name: str) -> str:
+    """The object name a template gives (its "name"), or the template's own name."""
+    path = os.path.join(DATA, "templates", f"{name}.json")
+    with open(path, encoding="utf-8") as f:
+        return json.load(f).get("name", name)
+
+
 def template_size(name: str) -> tuple[float, float]:
     """The size of a template's own sprite, following "extends"; (1, 1) when it has none."""
     seen = set()
@@ -186,7 +201,7 @@ class Level:
     def __init__(self, code: str, width: int, height: int = 12, look_name: str = "meadow",
                  next_code: str | None = None, player: str = "player", camera: str = "main_camera",
                  music: str | None = None, background: str | None = None, file: str | None = None,
-                 scenery_tint: str | None = None):
+                 scenery_tint: str | None = None, candy: str | None = None):
         self.code = code
         self.width = width
         self.height = height
@@ -198,6 +213,9 @@ class Level:
         # '#aarrggbb' multiplied into the sky band, the parallax layers and the drifting
         # pieces (a darker hour of the same look); None leaves them as drawn.
         self.scenery_tint = scenery_tint
+        # The template of the level's candies (the night's "bala_noite"); None for the
+        # ordinary candy of the items tileset.
+        self.candy_template = candy
         self.cells = {"Ground": {}, "Platforms": {}, "Walls": {}}
         self.layers: dict[str, list[Obj]] = {n: [] for n in ("Background", "Level", "Items", "Enemies", "Player")}
         self.next_id = 1
@@ -284,16 +302,21 @@ class Level:
         return self._add(group, data)
 
     def thing(self, cls: str, x: float, y: float | None = None, w: float | None = None,
-              h: float | None = None, group: str = "Level", name: str | None = None, **props) -> Obj:
+              h: float | None = None, group: str = "Level", name: str | None = None,
+              turned: float = 0.0, **props) -> Obj:
         """Any template or class, its centre at (x, y). Without y it stands on the surface at x;
         without a size it takes its template's sprite size. `group` is the object layer
-        (Level, Items, Enemies); properties such as tag, layer, collider or a field go in **props."""
+        (Level, Items, Enemies); properties such as tag, layer, collider or a field go in **props.
+        `turned` is its starting rotation in degrees, counter-clockwise about its centre."""
         tw, th = template_size(cls)
         w = tw if w is None else w
         h = th if h is None else h
         if y is None:
             y = self.surface(x) + h / 2
-        return self._rect(group, cls, x, y, w, h, name=name, **props)
+        obj = self._rect(group, cls, x, y, w, h, name=name, **props)
+        if turned:
+            obj.data["_rot"] = turned
+        return obj
 
     def enemy(self, cls: str, x: float, y: float | None = None, facing: str = "left", **props) -> Obj:
         """An enemy by template name (rato, joaninha, ...), standing on the surface at x unless y
@@ -326,6 +349,9 @@ class Level:
         return self._rect("Items", "", x, y, size, size, name=name, gid=self.gid["items"] + tile, **props)
 
     def candy(self, x: float, y: float) -> Obj:
+        if self.candy_template:
+            return self.thing(self.candy_template, x, y, w=0.45, h=0.45, group="Items",
+                              name=template_name(self.candy_template))
         return self._item(CANDY, "Bala", x, y, 0.45)
 
     def candies(self, x0: float, x1: float, y: float | None = None, step: float = 1.0, lift: float = 0.75) -> list[Obj]:
@@ -343,6 +369,28 @@ class Level:
         for i in range(count):
             t = i / (count - 1)
             out.append(self.candy(x0 + (x1 - x0) * t, y + 4 * height * t * (1 - t)))
+        return out
+
+    def candy_trail(self, points: list[tuple[float, float]], step: float = 2.0) -> list[Obj]:
+        """Candies along the straight pieces between (x, y) points, about `step` apart, and one
+        on the last point: the way a swimmer or a flier is shown."""
+        out = []
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            n = max(1, int(round((x1 - x0) / step)))
+            for i in range(n):
+                t = i / n
+                out.append(self.candy(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+        out.append(self.candy(*points[-1]))
+        return out
+
+    def candies_along(self, way: list[tuple[float, float]], x0: float, x1: float, step: float = 1.5) -> list[Obj]:
+        """Candies from x0 to x1, `step` apart, each at the height of the broken line `way`
+        ((x, y) points) where it stands."""
+        out = []
+        x = x0
+        while x <= x1 + 1e-6:
+            out.append(self.candy(x, height_on(way, x)))
+            x += step
         return out
 
     def heart(self, x: float, y: float | None = None) -> Obj:
@@ -505,6 +553,14 @@ class Level:
             out["point"] = True
             out.update(x=round(x * PX, 3), y=round((self.height - y) * PX, 3))
             w = h = 0
+        elif d.get("_rot"):
+            # Tiled turns a rectangle clockwise about its top-left corner: find the corner that
+            # puts the centre at (x, y) once turned.
+            rot = -d["_rot"]
+            cr, sr = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+            hx, hy = w / 2 * PX, h / 2 * PX
+            cx, cy = x * PX, (self.height - y) * PX
+            out.update(x=round(cx - (cr * hx - sr * hy), 3), y=round(cy - (sr * hx + cr * hy), 3), rotation=round(rot, 3))
         else:
             out.update(x=round((x - w / 2) * PX, 3), y=round((self.height - (y + h / 2)) * PX, 3))
         out.update(width=round(w * PX, 3), height=round(h * PX, 3))
