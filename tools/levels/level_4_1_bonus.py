@@ -8,9 +8,10 @@ the later sky stand between the rides: spiked blocks (BlocoEspinho) riding up an
 cloud nest that throws hedgehogs (RespawnObject with PorcoEspinho) and a hive that lets out
 a bee (EnemyGenerator with Abelha).
 
-Each danger is met first on solid cloud, where she may wait beside it; then a block rises
-out of its cloud before the wide gap, and a nest throws hedgehogs up through a gap near
-the door, a hive beyond it.
+Each danger is met first on solid cloud, where she may wait beside it or jump it: a block
+after the first star, a nest and a hive after the checkpoint. Then they come back harder: a
+slower block stands just before the wide gap, and near the door a nest throws its hedgehogs
+up through a gap, with a hive beyond it.
 
 The puzzle piece, already taken in 4-1, is not offered again; the doll waits on a high
 cloud that only the second swing's top reaches, beside the path.
@@ -75,7 +76,8 @@ def nest(x, every=4.0):
 
 def hive(x, near=9.0):
     """A beehive on the surface at x and the generator in its doorway that lets out one bee
-    when the girl comes within `near` units on its left."""
+    when the girl comes within `near` units on its left: with a small `near` the bee comes
+    out under her as she jumps the hive, and she runs on ahead of it."""
     base = lv.surface(x)
     lv.thing("SpriteRenderer", x, base + 0.6, w=1.0, h=1.2, group="Background", name="Hive",
              **{"SpriteRenderer.sprite": HIVE_SPRITE, "SpriteRenderer.sortingOrder": 4})
@@ -86,11 +88,11 @@ def hive(x, near=9.0):
 # ---- the ground: solid cloud, then wider gaps than 4-1's ---------------------------------
 lv.ground(0, 64)
 lv.ground(48, 58, top=6)          # the high bank the first swing lifts her to
-lv.ground(74, 102)                # past the first gap (a star)
-lv.ground(116, 128)               # past the second gap (a swing)
-lv.ground(152, 186)               # past the wide gap (star, swing, star)
+lv.ground(73, 102)                # past the first gap (a star)
+lv.ground(115, 128)               # past the second gap (a swing)
+lv.ground(150, 186)               # past the wide gap (star, swing, star)
 lv.ground(189, WIDTH)             # past the nest's gap
-lv.platform(110, 114, top=8)      # the doll's high cloud, above the swing's top
+lv.platform(108, 112, top=8)      # the doll's high cloud, above the swing's top
 lv.platform(159, 163, top=4)      # the climb where 4-1's piece was
 lv.platform(171, 175, top=7)
 
@@ -110,8 +112,8 @@ lv.candies(49, 57, y=6.75)
 lv.candy_arc(57.5, 62, 6.75, 0.8, count=3)
 
 # ---- C: a star platform alone over a wider gap -------------------------------------------
-lv.candy_arc(62, 68.5, 2.75, 2.2)
-star_platform(68.5, 3.6)
+lv.candy_arc(62, 69, 2.75, 2.2)
+star_platform(69, 3.6)
 lv.candy_arc(69, 76, 4.0, 1.4, count=4)
 lv.checkpoint(80)
 lv.heart(83)
@@ -119,13 +121,13 @@ lv.heart(83)
 # ---- the nest and the hive, each on solid cloud -----------------------------------------
 nest(89)
 lv.candies(92, 94)
-hive(96, near=6.0)
+hive(96, near=1.5)
 
 # ---- D: a swing alone over a wider gap; from its top, the doll's high cloud --------------
 lv.candy_arc(100, 106.5, 2.75, 2.6)
-sky_swing(106.8, 2.8, rise=0.8, drift=0.3, up_down=2.0, to_fro=3.0)
-lv.candies(111, 113, y=lv.surface(111) + 0.75)
-lv.doll_at(113.2, lv.surface(113) + 0.8)
+sky_swing(105.9, 2.8, rise=0.8, drift=0.3, up_down=2.0, to_fro=3.0)
+lv.candies(109, 110, y=lv.surface(109) + 0.75)
+lv.doll_at(111.2, lv.surface(111) + 0.8)
 lv.candy_arc(108, 115, 4.2, 2.0, count=4)
 lv.heart(120)
 spike_block(124.5, 2.0, 6.2, up=1.2)
@@ -133,8 +135,8 @@ spike_block(124.5, 2.0, 6.2, up=1.2)
 # ---- E: the wide gap: a star, a swing, a star ---------------------------------------------
 lv.candy_arc(126, 133, 2.75, 2.2)
 star_platform(133, 3.6)
-sky_swing(139.8, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
-star_platform(146.5, 3.8, counter=False)
+sky_swing(138.6, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
+star_platform(145.2, 3.8, counter=False)
 lv.candies(155, 157)
 
 # ---- F: the climb where 4-1's piece was, then a nest in a gap and a hive before the door --
@@ -145,7 +147,7 @@ lv.piece_at(173, 7.5)
 lv.heart(180)
 nest(187.5)
 lv.candy_arc(184, 191, 2.75, 2.0)
-hive(200)
+hive(200, near=1.5)
 lv.candies(193, 197)
 lv.candies(204, 218)
 lv.exit(224)
