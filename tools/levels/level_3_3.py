@@ -26,20 +26,6 @@ LANTERN, CANDLES, PINE, HOUSE, MOON = 9, 10, 11, 12, 13
 
 lv = Level("3-3", width=214, look_name="night", next_code="3-4", background="#3b3570", candy="bala_noite")
 
-DOOR_H = template_size("portal_door")[1]
-
-
-def doors(name: str, x0: float, x1: float, y0: float | None = None, y1: float | None = None):
-    """Two partner doors standing on the surface (or at the floor height given): walking into
-    either one brings her out of the other."""
-    base0 = lv.surface(x0) if y0 is None else y0
-    base1 = lv.surface(x1) if y1 is None else y1
-    a = lv.thing("portal_door", x0, base0 + DOOR_H / 2, name=f"{name} door")
-    b = lv.thing("portal_door", x1, base1 + DOOR_H / 2, name=f"{name} door out")
-    a.data["_props"]["Destino"] = b
-    b.data["_props"]["Destino"] = a
-    return a, b
-
 
 def mosquito(x: float, low: float) -> None:
     """A mosquito hovering from `low` up 1.5 and back (1 unit a second, turning every 1.5 s),
@@ -82,7 +68,7 @@ lv.candies(17, 25, step=2)
 lv.candies(28, 35)             # the candies lead into the first door
 
 # ---- the first door: onto the roof of the tall house -------------------------------------
-doors("House", 36, 42)
+lv.portal_doors("House", 36, 42)
 lv.candies(43, 50, step=1.0)   # along the roof
 lv.candy_arc(51, 55, 7.75, 0.5, count=4)   # and down off it into the street
 lv.prop(LANTERN, 38.5, 0.6, 2.2)
@@ -96,7 +82,7 @@ lv.checkpoint(72)
 lv.candies(74, 77)
 
 # ---- the first canal: the door is the only way across -------------------------------------
-doors("Canal", 78, 96.5)
+lv.portal_doors("Canal", 78, 96.5)
 lv.candies(97.5, 99, y=4.75, step=1.5)
 
 # ---- the far bank: a candle, then the two doors at the foot of the town wall -----------------
@@ -108,13 +94,13 @@ lv.heart(109.5)
 lv.candies(108, 109)
 # Off the path: up into the closed courtyard, whose door lets her out again beside the
 # wall's door (not in front of the door she went in by, which would send her straight back).
-way_in, way_out = doors("Courtyard", 110.5, 118, y1=6)
+way_in, way_out = lv.portal_doors("Courtyard", 110.5, 118, y1=6)
 way_out.data["_props"]["Destino"] = lv.thing("", 113.1, lv.surface(113.1) + 0.8, w=0.2, h=0.2,
                                              name="Courtyard way out")
 lv.doll_at(123, 6.8)
 lv.candies(119, 122, y=6.75)
 lv.candies(113.5, 114.5)
-doors("Wall", 115, 128)                # the way on: through the wall
+lv.portal_doors("Wall", 115, 128)                # the way on: through the wall
 lv.prop(LANTERN, 112, 0.6, 2.2)
 
 # ---- beyond the wall: a small pit under a mosquito, a bat over the street -----------------
@@ -125,7 +111,7 @@ bat(148, 6.2, 1.2)
 lv.candies(143, 151, step=2)
 
 # ---- the second canal: the last door, the piece on the porch roof above where she comes out -
-doors("Bridge", 152.5, 171, y1=2)
+lv.portal_doors("Bridge", 152.5, 171, y1=2)
 lv.candies(172, 175, y=6.4)    # up from the door onto the porch roof
 lv.piece_at(177.5, 5.3)
 lv.candies(178.5, 179.5, y=5.15)

@@ -24,26 +24,8 @@ from levelkit import Level  # noqa: E402
 WIDTH = 216
 lv = Level("4-1", width=WIDTH, look_name="sky", next_code="4-2")
 
-SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
-
-
-def star_platform(x, y, speed=0.2, counter=True):
-    """A spinning star platform centred at (x, y): `speed` degrees per frame step."""
-    return lv.thing("star_platform", x, y, name="StarPlatform", speed=speed, mudaGiro=counter)
-
-
-def sky_swing(x, y, rise=0.8, drift=0.25, up_down=2.0, to_fro=4.0, rising=True, right=True):
-    """A sky swing centred at (x, y) at the start: it rises (or sinks) `rise` units a second
-    for `up_down` seconds, then turns back; sideways `drift` units a second, turning every
-    `to_fro` seconds. It is ground to stand on (tag Floor), not a hazard."""
-    return lv.thing("balanco2", x, y, w=2.4, h=0.9, name="Balanco2", tag="Floor", layer="Platform",
-                    speed=drift, speedUpDown=rise, direction=rising, direction2=right,
-                    intervalSobeDesce=up_down, intervalDireitaEsquerda=to_fro,
-                    **{"SpriteRenderer.sprite": SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
-                       "Animator.controller": "",
-                       "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
 
 
 # ---- the ground: solid cloud, then gaps --------------------------------------------------
@@ -59,45 +41,45 @@ lv.platform(163, 167, top=7)
 # ---- A: the first star platform, over solid cloud ---------------------------------------
 lv.start(6)
 lv.candies(9, 15)
-star_platform(22, 4.4)
+lv.star_platform(22, 4.4)
 lv.candy_arc(18.5, 25.5, 2.75, 2.6)
 lv.candies(28, 33)
 
 # ---- B: the first swing, over solid cloud: it lifts her onto the high bank --------------
 lv.heart(36)
-sky_swing(43.5, 3.0, rise=1.0, drift=0.0, up_down=2.5, to_fro=100.0)
+lv.sky_swing(43.5, 3.0, rise=1.0, drift=0.0, up_down=2.5, to_fro=100.0)
 lv.candies(43, 44, y=6.0)
 lv.candies(49, 57, y=6.75)
 lv.candy_arc(57.5, 62, 6.75, 0.8, count=3)
 
 # ---- C: a star platform alone over a gap ------------------------------------------------
 lv.candy_arc(62, 68, 2.75, 2.2)
-star_platform(68, 3.6)
+lv.star_platform(68, 3.6)
 lv.candy_arc(68.5, 74, 4.0, 1.4, count=4)
 lv.checkpoint(78)
 lv.heart(81)
 
 # The doll, beside the path: a small cloud, then a star platform turning above it.
 lv.candies(85, 86, y=lv.surface(85) + 0.75)
-star_platform(91, 7.6, speed=0.15, counter=False)
+lv.star_platform(91, 7.6, speed=0.15, counter=False)
 lv.doll_at(91, 8.6)
 
 # ---- D: a swing alone over a gap --------------------------------------------------------
 lv.candy_arc(98, 104.5, 2.75, 2.6)
-sky_swing(104.8, 2.8, rise=0.7, drift=0.3, up_down=2.0, to_fro=3.0)
+lv.sky_swing(104.8, 2.8, rise=0.7, drift=0.3, up_down=2.0, to_fro=3.0)
 lv.candy_arc(106, 113, 4.2, 2.0, count=4)
 lv.heart(119)
 
 # ---- E: the wide gap: a star, a swing, a star -------------------------------------------
 lv.candy_arc(122, 129, 2.75, 2.2)
-star_platform(129, 3.6)
-sky_swing(135.5, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
-star_platform(142, 3.8, counter=False)
+lv.star_platform(129, 3.6)
+lv.sky_swing(135.5, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
+lv.star_platform(142, 3.8, counter=False)
 lv.candies(147, 149)
 
 # ---- F: the climb to the puzzle piece ---------------------------------------------------
 lv.candies(152, 154, y=lv.surface(152) + 0.75)
-star_platform(158.5, 4.6, speed=0.25)
+lv.star_platform(158.5, 4.6, speed=0.25)
 lv.candies(164, 166, y=lv.surface(164) + 0.75)
 lv.piece_at(165, 7.5)
 lv.heart(176)

@@ -28,26 +28,10 @@ WIDTH = 236
 lv = Level("4-1", width=WIDTH, look_name="sky", next_code="4-2", background="#e8a07a",
            scenery_tint="#ffffc0a0", file="level_4-1-bonus.tmj")
 
-SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
 NEST_SPRITE = "sprites/sky/level_4_2/hedgehog_nest.svg"
 HIVE_SPRITE = "sprites/sky/level_4_3/hive.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
-
-
-def star_platform(x, y, speed=0.2, counter=True):
-    """A spinning star platform centred at (x, y): `speed` degrees per frame step."""
-    return lv.thing("star_platform", x, y, name="StarPlatform", speed=speed, mudaGiro=counter)
-
-
-def sky_swing(x, y, rise=0.8, drift=0.25, up_down=2.0, to_fro=4.0, rising=True, right=True):
-    """A sky swing centred at (x, y): a cloud cushion to stand on, drifting up and down."""
-    return lv.thing("balanco2", x, y, w=2.4, h=0.9, name="Balanco2", tag="Floor", layer="Platform",
-                    speed=drift, speedUpDown=rise, direction=rising, direction2=right,
-                    intervalSobeDesce=up_down, intervalDireitaEsquerda=to_fro,
-                    **{"SpriteRenderer.sprite": SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
-                       "Animator.controller": "",
-                       "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
 
 
 def spike_block(x, low, high, rising=True, up=1.5, down=2.0, start=None):
@@ -99,21 +83,21 @@ lv.platform(171, 175, top=7)
 # ---- A: the first star platform over solid cloud, then the first spiked block ------------
 lv.start(6)
 lv.candies(9, 15)
-star_platform(22, 4.4)
+lv.star_platform(22, 4.4)
 lv.candy_arc(18.5, 25.5, 2.75, 2.6)
 spike_block(32.5, 2.0, 6.2)
 lv.candies(28, 30)
 
 # ---- B: the first swing, over solid cloud: it lifts her onto the high bank --------------
 lv.heart(36)
-sky_swing(43.5, 3.0, rise=1.0, drift=0.0, up_down=2.5, to_fro=100.0)
+lv.sky_swing(43.5, 3.0, rise=1.0, drift=0.0, up_down=2.5, to_fro=100.0)
 lv.candies(43, 44, y=6.0)
 lv.candies(49, 57, y=6.75)
 lv.candy_arc(57.5, 62, 6.75, 0.8, count=3)
 
 # ---- C: a star platform alone over a wider gap -------------------------------------------
 lv.candy_arc(62, 69, 2.75, 2.2)
-star_platform(69, 3.6)
+lv.star_platform(69, 3.6)
 lv.candy_arc(69, 76, 4.0, 1.4, count=4)
 lv.checkpoint(80)
 lv.heart(83)
@@ -125,7 +109,7 @@ hive(96, near=1.5)
 
 # ---- D: a swing alone over a wider gap; from its top, the doll's high cloud --------------
 lv.candy_arc(100, 106.5, 2.75, 2.6)
-sky_swing(105.9, 2.8, rise=0.8, drift=0.3, up_down=2.0, to_fro=3.0)
+lv.sky_swing(105.9, 2.8, rise=0.8, drift=0.3, up_down=2.0, to_fro=3.0)
 lv.candies(109, 110, y=lv.surface(109) + 0.75)
 lv.doll_at(111.2, lv.surface(111) + 0.8)
 lv.candy_arc(108, 115, 4.2, 2.0, count=4)
@@ -134,14 +118,14 @@ spike_block(124.5, 2.0, 6.2, up=1.2)
 
 # ---- E: the wide gap: a star, a swing, a star ---------------------------------------------
 lv.candy_arc(126, 133, 2.75, 2.2)
-star_platform(133, 3.6)
-sky_swing(138.6, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
-star_platform(145.2, 3.8, counter=False)
+lv.star_platform(133, 3.6)
+lv.sky_swing(138.6, 3.4, rise=0.7, drift=0.25, up_down=2.0, to_fro=4.0, rising=False)
+lv.star_platform(145.2, 3.8, counter=False)
 lv.candies(155, 157)
 
 # ---- F: the climb where 4-1's piece was, then a nest in a gap and a hive before the door --
 lv.candies(160, 162, y=lv.surface(160) + 0.75)
-star_platform(166.5, 4.6, speed=0.25)
+lv.star_platform(166.5, 4.6, speed=0.25)
 lv.candies(172, 174, y=lv.surface(172) + 0.75)
 lv.piece_at(173, 7.5)
 lv.heart(180)

@@ -24,7 +24,6 @@ from levelkit import Level  # noqa: E402
 WIDTH = 224
 lv = Level("4-2", width=WIDTH, look_name="sky", next_code="4-3")
 
-SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
 NEST_SPRITE = "sprites/sky/level_4_2/hedgehog_nest.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
@@ -56,21 +55,6 @@ def nest(x, every=4.0):
              **{"SpriteRenderer.sprite": NEST_SPRITE, "SpriteRenderer.sortingOrder": 4})
     return lv.thing("respawn_object", x, 1.7, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
                     objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": ""})
-
-
-def star_platform(x, y, speed=0.2, counter=True):
-    """A spinning star platform centred at (x, y): `speed` degrees per frame step."""
-    return lv.thing("star_platform", x, y, name="StarPlatform", speed=speed, mudaGiro=counter)
-
-
-def sky_swing(x, y, rise=0.8, drift=0.25, up_down=2.0, to_fro=4.0, rising=True, right=True):
-    """A sky swing centred at (x, y): a cloud cushion to stand on, drifting up and down."""
-    return lv.thing("balanco2", x, y, w=2.4, h=0.9, name="Balanco2", tag="Floor", layer="Platform",
-                    speed=drift, speedUpDown=rise, direction=rising, direction2=right,
-                    intervalSobeDesce=up_down, intervalDireitaEsquerda=to_fro,
-                    **{"SpriteRenderer.sprite": SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
-                       "Animator.controller": "",
-                       "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
 
 
 # ---- the ground -------------------------------------------------------------------------
@@ -119,9 +103,9 @@ lv.candy_arc(109, 118, 2.75, 2.4, count=6)
 
 # ---- G: the star platform and the swing come back -----------------------------------------
 lv.heart(121)
-star_platform(128, 3.6, speed=0.5)
+lv.star_platform(128, 3.6, speed=0.5)
 lv.candy_arc(122.5, 133.5, 2.75, 2.6, count=7)
-sky_swing(143, 2.8, rise=0.9, drift=0.0, up_down=2.0, to_fro=100.0)
+lv.sky_swing(143, 2.8, rise=0.9, drift=0.0, up_down=2.0, to_fro=100.0)
 lv.candy_arc(138, 143, 2.75, 1.2, count=4)
 lv.heart(149)
 

@@ -23,7 +23,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from levelkit import Level, _tileset_count, template_size  # noqa: E402
+from levelkit import Level, _tileset_count  # noqa: E402
 
 WIDTH = 232
 # Scenery tiles of the sky look (drawn behind the play).
@@ -32,7 +32,6 @@ TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
 CASTLE_TOWER, CASTLE_WALL, TOY_BLOCKS, PENNANT, TOWER_FACE = 0, 1, 2, 3, 4
 PROPS_TILESET = "level_4_6_props.tsj"
 HATCH_SPRITE = "sprites/sky/level_4_6/rat_hatch.svg"
-DOOR_H = template_size("portal_door")[1]
 
 
 class CastleLevel(Level):
@@ -58,18 +57,6 @@ class CastleLevel(Level):
 
 
 lv = CastleLevel("4-6", width=WIDTH, look_name="sky", next_code="4-7")
-
-
-def doors(name, x0, x1, y0=None, y1=None):
-    """Two partner doors standing on the surface (or at the floor height given): walking into
-    either one brings her out of the other."""
-    base0 = lv.surface(x0) if y0 is None else y0
-    base1 = lv.surface(x1) if y1 is None else y1
-    a = lv.thing("portal_door", x0, base0 + DOOR_H / 2, name=f"{name} door")
-    b = lv.thing("portal_door", x1, base1 + DOOR_H / 2, name=f"{name} door out")
-    a.data["_props"]["Destino"] = b
-    b.data["_props"]["Destino"] = a
-    return a, b
 
 
 def rat_hatch(x, y, every):
@@ -109,7 +96,7 @@ lv.ground(197, WIDTH)             # the way out
 # ---- A: the first door, in plain sight: up onto the gate tower ---------------------------
 lv.start(6)
 lv.candies(9, 17)
-doors("Gate", 20, 27.5)
+lv.portal_doors("Gate", 20, 27.5)
 lv.candies(29, 33, y=5.75)
 lv.candy_arc(33.5, 37.5, 5.75, 0.5, count=4)
 
@@ -121,17 +108,17 @@ lv.checkpoint(60)
 
 # ---- C: across the moat, then the keep: the doll in the room on top of it -----------------
 lv.candies(64, 76, step=2)
-doors("Moat", 78, 99.5)
+lv.portal_doors("Moat", 78, 99.5)
 lv.candies(101, 102)
 # Off the path: up into the closed room on top of the keep, whose door lets her out again
 # beside the keep's door (not in front of the door she went in by, which would send her
 # straight back).
-way_in, way_out = doors("Room", 104, 114, y1=5)
+way_in, way_out = lv.portal_doors("Room", 104, 114, y1=5)
 way_out.data["_props"]["Destino"] = lv.thing("", 106.6, lv.surface(106.6) + 0.8, w=0.2, h=0.2,
                                              name="Room way out")
 lv.doll_at(119.5, 5.8)
 lv.candies(115.5, 118.5, y=5.75)
-doors("Keep", 109.5, 124)
+lv.portal_doors("Keep", 109.5, 124)
 
 # ---- D: a rat shaft at once out of the keep's door, then the spiked blocks in the corridor
 # under the gallery, a hatch in its underside dropping the rats
@@ -150,7 +137,7 @@ lv.candies(161, 163, y=2.75)
 # ---- E: the highest tower, through a door, split by the last rat shaft; the piece ----------
 lv.heart(170)
 lv.candies(166, 172, step=2)
-doors("Tower", 176, 185.5)
+lv.portal_doors("Tower", 176, 185.5)
 rat_hatch(191.5, 8.2, 2.0)
 lv.candy_arc(187.5, 193.5, 6.75, 1.6)
 lv.piece_at(194.5, 6.9)

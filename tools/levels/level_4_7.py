@@ -32,7 +32,6 @@ from levelkit import Level, Ref  # noqa: E402
 WIDTH = 284
 lv = Level("4-7", width=WIDTH, look_name="sky", next_code="4-8")
 
-SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
 HIVE_SPRITE = "sprites/sky/level_4_7/hive.svg"
 NEST_SPRITE = "sprites/sky/level_4_7/cloud_nest.svg"
 # Scenery tiles of the sky look (drawn behind the play).
@@ -44,19 +43,7 @@ def star_platform(x, y, flat_at, speed=0.3, counter=True):
     the start so that it lies flat `flat_at` frame steps after the level begins (and every
     half turn after that)."""
     turned = (-speed * flat_at if counter else speed * flat_at) % 180.0
-    return lv.thing("star_platform", x, y, name="StarPlatform", speed=speed, mudaGiro=counter, turned=turned)
-
-
-def sky_swing(x, y, rise=0.8, drift=0.25, up_down=2.0, to_fro=4.0, rising=True, right=True):
-    """A sky swing centred at (x, y) at the start, a cloud cushion to stand on: it rises (or
-    sinks) `rise` units a second for `up_down` seconds, then turns back; sideways `drift` units
-    a second, turning every `to_fro` seconds."""
-    return lv.thing("balanco2", x, y, w=2.4, h=0.9, name="Balanco2", tag="Floor", layer="Platform",
-                    speed=drift, speedUpDown=rise, direction=rising, direction2=right,
-                    intervalSobeDesce=up_down, intervalDireitaEsquerda=to_fro,
-                    **{"SpriteRenderer.sprite": SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
-                       "Animator.controller": "",
-                       "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
+    return lv.star_platform(x, y, speed=speed, counter=counter, turned=turned)
 
 
 def hedgehog_nest(x, y=0.6, every=3.0):
@@ -120,7 +107,7 @@ lv.prop(TOY_TOWER, 58, 1.2, 1.7)
 lv.candies(61, 66)
 
 # ---- D: a swing over a gap, a mosquito where she leaves it -------------------------------
-sky_swing(71, 2.8, rise=0.8, drift=0.0, up_down=2.0, to_fro=100.0)
+lv.sky_swing(71, 2.8, rise=0.8, drift=0.0, up_down=2.0, to_fro=100.0)
 lv.candy_arc(67, 71, 2.75, 1.6, count=3)
 mosquito(77.5, 2.8)
 lv.candy_arc(72, 80, 5.5, 2.4, count=5)
@@ -173,7 +160,7 @@ lv.candies(173, 183)
 # ---- I: the widest gap: a star, a swing, a hedgehog and a star ---------------------------
 lv.heart(184)
 star_platform(189, 3.6, flat_at=2105, speed=0.25)
-sky_swing(196, 3.2, rise=0.7, drift=0.0, up_down=2.0, to_fro=100.0, rising=False)
+lv.sky_swing(196, 3.2, rise=0.7, drift=0.0, up_down=2.0, to_fro=100.0, rising=False)
 hedgehog_nest(199.6, every=2.5)
 star_platform(202.6, 3.6, flat_at=2435, counter=False)
 for x, y in ((186.0, 4.0), (187.2, 5.0), (188.4, 5.0)):

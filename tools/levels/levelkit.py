@@ -133,6 +133,10 @@ def _svg_size(path: str) -> tuple[float, float]:
     return 1.0, 1.0
 
 
+# The sky swing's cushion (the template's own look is a jellyfish for the sea).
+SKY_SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
+
+
 def height_on(way: list[tuple[float, float]], x: float) -> float:
     """The height of the broken line `way` ((x, y) points, x rising) at x; its last height past its end."""
     for (x0, y0), (x1, y1) in zip(way, way[1:]):
@@ -392,6 +396,38 @@ class Level:
             out.append(self.candy(x, height_on(way, x)))
             x += step
         return out
+
+    def portal_doors(self, name: str, x0: float, x1: float, y0: float | None = None,
+                     y1: float | None = None) -> tuple[Obj, Obj]:
+        """Two partner doors (`PortalDoor`) standing on the surface (or on the floor height
+        given): walking into either one brings her out of the other."""
+        door_h = template_size("portal_door")[1]
+        base0 = self.surface(x0) if y0 is None else y0
+        base1 = self.surface(x1) if y1 is None else y1
+        a = self.thing("portal_door", x0, base0 + door_h / 2, name=f"{name} door")
+        b = self.thing("portal_door", x1, base1 + door_h / 2, name=f"{name} door out")
+        a.data["_props"]["Destino"] = b
+        b.data["_props"]["Destino"] = a
+        return a, b
+
+    def star_platform(self, x: float, y: float, speed: float = 0.2, counter: bool = True,
+                      turned: float = 0.0) -> Obj:
+        """A spinning star platform centred at (x, y): `speed` degrees per frame step,
+        counter-clockwise when `counter`, `turned` degrees at the start."""
+        extra = {"turned": turned} if turned else {}
+        return self.thing("star_platform", x, y, name="StarPlatform", speed=speed, mudaGiro=counter, **extra)
+
+    def sky_swing(self, x: float, y: float, rise: float = 0.8, drift: float = 0.25, up_down: float = 2.0,
+                  to_fro: float = 4.0, rising: bool = True, right: bool = True) -> Obj:
+        """A sky swing (`Balanco2`) centred at (x, y) at the start, a cloud cushion to stand on
+        (tag Floor, not a hazard): it rises (or sinks) `rise` units a second for `up_down`
+        seconds, then turns back; sideways `drift` units a second, turning every `to_fro`."""
+        return self.thing("balanco2", x, y, w=2.4, h=0.9, name="Balanco2", tag="Floor", layer="Platform",
+                          speed=drift, speedUpDown=rise, direction=rising, direction2=right,
+                          intervalSobeDesce=up_down, intervalDireitaEsquerda=to_fro,
+                          **{"SpriteRenderer.sprite": SKY_SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
+                             "Animator.controller": "",
+                             "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
 
     def heart(self, x: float, y: float | None = None) -> Obj:
         return self._item(HEART, "Health", x, self.surface(x) + 0.8 if y is None else y, 0.5)
