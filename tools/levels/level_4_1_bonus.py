@@ -28,45 +28,8 @@ WIDTH = 236
 lv = Level("4-1", width=WIDTH, look_name="sky", next_code="4-2", background="#e8a07a",
            scenery_tint="#ffffc0a0", file="level_4-1-bonus.tmj")
 
-NEST_SPRITE = "sprites/sky/level_4_2/hedgehog_nest.svg"
-HIVE_SPRITE = "sprites/sky/level_4_3/hive.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
-
-
-def spike_block(x, low, high, rising=True, up=1.5, down=2.0, start=None):
-    """A spiked block riding between an invisible stop at `high` (its top) and `low` (its
-    bottom): the cloud when `low` is the surface there, else a second stop down in the gap."""
-    if lv.surface(x) != low:
-        lv.thing("", x, low - 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
-    lv.thing("", x, high + 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
-    y = low + 0.6 if start is None else start
-    return lv.thing("bloco_espinho", x, y, group="Enemies", name="BlocoEspinho", direction=rising,
-                    speedUp=up, speedDown=down)
-
-
-def nest(x, every=4.0):
-    """A cloud nest a hedgehog springs up out of every `every` seconds: on the cloud's surface,
-    or at the bottom of a gap, throwing it from just below the surface up through her jump."""
-    top = lv.surface(x)
-    if top > 0:
-        return lv.thing("respawn_object", x, top + 0.35, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
-                        objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": NEST_SPRITE})
-    lv.thing("SpriteRenderer", x, 0.35, w=1.4, h=0.7, group="Background", name="HedgehogNest",
-             **{"SpriteRenderer.sprite": NEST_SPRITE, "SpriteRenderer.sortingOrder": 4})
-    return lv.thing("respawn_object", x, 1.7, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
-                    objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": ""})
-
-
-def hive(x, near=9.0):
-    """A beehive on the surface at x and the generator in its doorway that lets out one bee
-    when the girl comes within `near` units on its left: with a small `near` the bee comes
-    out under her as she jumps the hive, and she runs on ahead of it."""
-    base = lv.surface(x)
-    lv.thing("SpriteRenderer", x, base + 0.6, w=1.0, h=1.2, group="Background", name="Hive",
-             **{"SpriteRenderer.sprite": HIVE_SPRITE, "SpriteRenderer.sortingOrder": 4})
-    return lv.thing("enemy_generator", x, base + 1.0, w=0.5, h=0.5, group="Enemies", name="EnemyGenerator",
-                    objeto="abelha", attackDistance=near)
 
 
 # ---- the ground: solid cloud, then wider gaps than 4-1's ---------------------------------
@@ -85,7 +48,7 @@ lv.start(6)
 lv.candies(9, 15)
 lv.star_platform(22, 4.4)
 lv.candy_arc(18.5, 25.5, 2.75, 2.6)
-spike_block(32.5, 2.0, 6.2)
+lv.spike_block(32.5, 2.0, 6.2)
 lv.candies(28, 30)
 
 # ---- B: the first swing, over solid cloud: it lifts her onto the high bank --------------
@@ -103,9 +66,9 @@ lv.checkpoint(80)
 lv.heart(83)
 
 # ---- the nest and the hive, each on solid cloud -----------------------------------------
-nest(89)
+lv.hedgehog_nest(89)
 lv.candies(92, 94)
-hive(96, near=1.5)
+lv.hive(96, near=1.5)
 
 # ---- D: a swing alone over a wider gap; from its top, the doll's high cloud --------------
 lv.candy_arc(100, 106.5, 2.75, 2.6)
@@ -114,7 +77,7 @@ lv.candies(109, 110, y=lv.surface(109) + 0.75)
 lv.doll_at(111.2, lv.surface(111) + 0.8)
 lv.candy_arc(108, 115, 4.2, 2.0, count=4)
 lv.heart(120)
-spike_block(124.5, 2.0, 6.2, up=1.2)
+lv.spike_block(124.5, 2.0, 6.2, up=1.2)
 
 # ---- E: the wide gap: a star, a swing, a star ---------------------------------------------
 lv.candy_arc(126, 133, 2.75, 2.2)
@@ -129,9 +92,9 @@ lv.star_platform(166.5, 4.6, speed=0.25)
 lv.candies(172, 174, y=lv.surface(172) + 0.75)
 lv.piece_at(173, 7.5)
 lv.heart(180)
-nest(187.5)
+lv.hedgehog_nest(187.5)
 lv.candy_arc(184, 191, 2.75, 2.0)
-hive(200, near=1.5)
+lv.hive(200, near=1.5)
 lv.candies(193, 197)
 lv.candies(204, 218)
 lv.exit(224)

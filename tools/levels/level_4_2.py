@@ -24,37 +24,8 @@ from levelkit import Level  # noqa: E402
 WIDTH = 224
 lv = Level("4-2", width=WIDTH, look_name="sky", next_code="4-3")
 
-NEST_SPRITE = "sprites/sky/level_4_2/hedgehog_nest.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
-
-
-def spike_block(x, low, high, rising=True, up=1.5, down=2.0, start=None):
-    """A spiked block riding up and down at x: its top goes up to an invisible stop at `high`,
-    and its bottom comes down to `low`: onto the cloud when `low` is the surface there, else
-    onto a second invisible stop down in the gap. `up` and `down` are its speeds in units a
-    second; it starts a little above its lowest place, or with its centre at `start`."""
-    if lv.surface(x) != low:
-        lv.thing("", x, low - 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
-    lv.thing("", x, high + 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
-    y = low + 0.6 if start is None else start
-    return lv.thing("bloco_espinho", x, y, group="Enemies", name="BlocoEspinho", direction=rising,
-                    speedUp=up, speedDown=down)
-
-
-def nest(x, every=4.0):
-    """A cloud nest at x that a hedgehog springs up out of every `every` seconds, gone again
-    2.5 seconds later. On cloud the nest sits on the surface and the hedgehog springs about
-    3.4 high, over the girl's head, and falls back beside it. In a gap the nest lies at the
-    bottom and throws it from just below the surface, up through her jump and down again."""
-    top = lv.surface(x)
-    if top > 0:
-        return lv.thing("respawn_object", x, top + 0.35, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
-                        objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": NEST_SPRITE})
-    lv.thing("SpriteRenderer", x, 0.35, w=1.4, h=0.7, group="Background", name="HedgehogNest",
-             **{"SpriteRenderer.sprite": NEST_SPRITE, "SpriteRenderer.sortingOrder": 4})
-    return lv.thing("respawn_object", x, 1.7, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
-                    objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": ""})
 
 
 # ---- the ground -------------------------------------------------------------------------
@@ -72,32 +43,32 @@ lv.platform(105, 109, top=6)
 # ---- A: the first spiked block, on solid cloud ------------------------------------------
 lv.start(6)
 lv.candies(9, 14)
-spike_block(20.5, 2.0, 6.2)
+lv.spike_block(20.5, 2.0, 6.2)
 lv.candies(24, 28)
 
 # ---- B: the first nest, on solid cloud --------------------------------------------------
 lv.heart(31)
-nest(38.5)
+lv.hedgehog_nest(38.5)
 lv.candies(42, 46)
 
 # ---- C: the doll above a block's path ---------------------------------------------------
-spike_block(52.5, 2.0, 7.4, up=1.2)
+lv.spike_block(52.5, 2.0, 7.4, up=1.2)
 lv.doll_at(52.5, 5.6)
 
 # ---- D: a block rising out of a gap -----------------------------------------------------
-spike_block(61.5, -1.0, 6.2)
+lv.spike_block(61.5, -1.0, 6.2)
 lv.candy_arc(58, 65, 2.75, 2.0)
 lv.checkpoint(72)
 lv.heart(76)
 
 # ---- E: a nest in a gap ------------------------------------------------------------------
-nest(91.5)
+lv.hedgehog_nest(91.5)
 lv.candy_arc(88, 95, 2.75, 2.0)
 
 # ---- F: the piece, high over a second nest's gap, from the high cloud ---------------------
 lv.candies(101, 102, y=lv.surface(101) + 0.75)
 lv.candies(106, 108, y=lv.surface(106) + 0.75)
-nest(113.5, every=3.5)
+lv.hedgehog_nest(113.5, every=3.5)
 lv.piece_at(113.0, 8.6)
 lv.candy_arc(109, 118, 2.75, 2.4, count=6)
 
@@ -110,9 +81,9 @@ lv.candy_arc(138, 143, 2.75, 1.2, count=4)
 lv.heart(149)
 
 # ---- H: a nest and a block together ------------------------------------------------------
-nest(157.5)
+lv.hedgehog_nest(157.5)
 lv.candy_arc(154.5, 160.5, 2.75, 2.0)
-spike_block(166.5, -1.0, 6.2, rising=False, start=3.5)
+lv.spike_block(166.5, -1.0, 6.2, rising=False, start=3.5)
 lv.candy_arc(163.5, 169.5, 2.75, 2.0)
 lv.candies(172, 204)
 lv.exit(212)

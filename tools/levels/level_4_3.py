@@ -24,20 +24,9 @@ from levelkit import Level  # noqa: E402
 WIDTH = 216
 lv = Level("4-3", width=WIDTH, look_name="sky", next_code="4-4")
 
-HIVE_SPRITE = "sprites/sky/level_4_3/hive.svg"
 PLANK_SPRITE = "sprites/level_objects/platform_sky.svg"
 # Scenery tiles of the sky look (drawn behind the play).
 TOY_TOWER, STAR_LAMP, BALLOON_CLOUD = 9, 10, 11
-
-
-def hive(x, near=9.0, y=None):
-    """A beehive standing on the surface at x (or with its bottom at y) and the generator in
-    its doorway that lets out one bee when the girl comes within `near` units on its left."""
-    base = lv.surface(x) if y is None else y
-    lv.thing("SpriteRenderer", x, base + 0.6, w=1.0, h=1.2, group="Background", name="Hive",
-             **{"SpriteRenderer.sprite": HIVE_SPRITE, "SpriteRenderer.sortingOrder": 4})
-    return lv.thing("enemy_generator", x, base + 1.0, w=0.5, h=0.5, group="Enemies", name="EnemyGenerator",
-                    objeto="abelha", attackDistance=near)
 
 
 def plank(x, y, travel=8.0, speed=2.0):
@@ -64,31 +53,31 @@ lv.platform(126, 129, top=8)
 # ---- A: the first hive, on open cloud ---------------------------------------------------
 lv.start(6)
 lv.candies(9, 14)
-hive(24)
+lv.hive(24)
 lv.candies(16, 21)
 lv.candies(27, 36)
 lv.heart(34)
 
 # ---- B: a hive on a gap's edge: its bee patrols over the gap ---------------------------
-hive(38.5)
+lv.hive(38.5)
 lv.candy_arc(39, 46, 2.75, 2.2)
 
 # ---- C: the doll, on a high branch past a hive -----------------------------------------
 lv.candies(51, 52, y=lv.surface(51) + 0.75)
-hive(56.5)
+lv.hive(56.5)
 lv.candies(59, 62, y=lv.surface(59) + 0.75)
 lv.doll_at(63.2, 6.3)
 lv.checkpoint(67)
 
 # ---- D: a hive on a small cloud in the middle of a gap ---------------------------------
-hive(72.5)
+lv.hive(72.5)
 lv.candy_arc(69, 73, 2.75, 2.0, count=3)
 lv.candy_arc(73, 78, 3.15, 1.6, count=3)
 lv.heart(82)
 
 # ---- E: a hive by the moving cloud ------------------------------------------------------
 plank(93.5, 1.8)
-hive(104.6, near=12.0)
+lv.hive(104.6, near=12.0)
 lv.candies(93, 99, y=3.2, step=2)
 lv.candy_arc(101, 107, 2.75, 2.6)
 
@@ -99,8 +88,8 @@ lv.piece_at(127.5, 8.5)
 lv.heart(132)
 
 # ---- G: two hives in a row, the second on a gap's edge ---------------------------------
-hive(136)
-hive(158.5)
+lv.hive(136)
+lv.hive(158.5)
 lv.candy_arc(140.5, 146, 2.75, 2.2)
 lv.candies(148, 156)
 lv.candy_arc(159, 166, 2.75, 2.2)

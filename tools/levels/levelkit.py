@@ -135,6 +135,8 @@ def _svg_size(path: str) -> tuple[float, float]:
 
 # The sky swing's cushion (the template's own look is a jellyfish for the sea).
 SKY_SWING_SPRITE = "sprites/sky/level_4_1/sky_swing.svg"
+HEDGEHOG_NEST_SPRITE = "sprites/sky/level_4_2/hedgehog_nest.svg"
+HIVE_SPRITE = "sprites/sky/level_4_3/hive.svg"
 
 
 def height_on(way: list[tuple[float, float]], x: float) -> float:
@@ -428,6 +430,43 @@ class Level:
                           **{"SpriteRenderer.sprite": SKY_SWING_SPRITE, "SpriteRenderer.sortingOrder": 5,
                              "Animator.controller": "",
                              "BoxCollider2D.size": (2.2, 0.3), "BoxCollider2D.offset": (0, 0.1)})
+
+    def spike_block(self, x: float, low: float, high: float, rising: bool = True, up: float = 1.5,
+                    down: float = 2.0, start: float | None = None) -> Obj:
+        """A spiked block (`BlocoEspinho`) riding up and down at x: its top goes up to an
+        invisible stop at `high`, its bottom comes down to `low`: onto the ground when `low` is
+        the surface there, else onto a second stop down in the gap. `up` and `down` are its
+        speeds in units a second; it starts a little above its lowest place, or centred at `start`."""
+        if self.surface(x) != low:
+            self.thing("", x, low - 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
+        self.thing("", x, high + 0.1, w=1.0, h=0.2, name="SpikeStop", tag="Wall", collider="trigger")
+        y = low + 0.6 if start is None else start
+        return self.thing("bloco_espinho", x, y, group="Enemies", name="BlocoEspinho", direction=rising,
+                          speedUp=up, speedDown=down)
+
+    def hedgehog_nest(self, x: float, every: float = 4.0, sprite: str = HEDGEHOG_NEST_SPRITE) -> Obj:
+        """A nest at x that a hedgehog springs up out of every `every` seconds (a `RespawnObject`
+        of "porco_espinho"). On ground the nest sits on the surface and the hedgehog springs
+        about 3.4 high and falls back beside it; in a gap the nest lies at the bottom and the
+        spawner throws it from just below the surface, up through her jump and down again."""
+        top = self.surface(x)
+        if top > 0:
+            return self.thing("respawn_object", x, top + 0.35, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
+                              objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": sprite})
+        self.thing("SpriteRenderer", x, 0.35, w=1.4, h=0.7, group="Background", name="HedgehogNest",
+                   **{"SpriteRenderer.sprite": sprite, "SpriteRenderer.sortingOrder": 4})
+        return self.thing("respawn_object", x, 1.7, w=1.4, h=0.7, group="Enemies", name="RespawnObject",
+                          objeto="porco_espinho", respawnTime=every, **{"SpriteRenderer.sprite": ""})
+
+    def hive(self, x: float, near: float = 9.0, y: float | None = None, sprite: str = HIVE_SPRITE) -> Obj:
+        """A beehive standing on the surface at x (or with its bottom at y) and the generator
+        in its doorway that lets out one bee (`EnemyGenerator` of "abelha") when the girl comes
+        within `near` units on its left."""
+        base = self.surface(x) if y is None else y
+        self.thing("SpriteRenderer", x, base + 0.6, w=1.0, h=1.2, group="Background", name="Hive",
+                   **{"SpriteRenderer.sprite": sprite, "SpriteRenderer.sortingOrder": 4})
+        return self.thing("enemy_generator", x, base + 1.0, w=0.5, h=0.5, group="Enemies", name="EnemyGenerator",
+                          objeto="abelha", attackDistance=near)
 
     def heart(self, x: float, y: float | None = None) -> Obj:
         return self._item(HEART, "Health", x, self.surface(x) + 0.8 if y is None else y, 0.5)
