@@ -215,6 +215,12 @@ std::optional<std::pair<std::string, int>> planStep(const std::string& line) {
 
 }  // namespace
 
+void expectAttemptKeysCleared(const nlohmann::json& store) {
+  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
+    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+  }
+}
+
 bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour) {
   for (const nlohmann::json& b : object.value("behaviours", nlohmann::json::array())) {
     if (b == behaviour) return true;

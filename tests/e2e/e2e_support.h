@@ -64,6 +64,9 @@ nlohmann::json runForState(std::vector<std::string> args, const std::string& wha
 const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name);
 // The end state's objects named `name`, in their order.
 std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std::string& name);
+// A won or left level clears the keys of its attempt from the store: the doll and the piece
+// taken so far, the checkpoint and the timed level's clock; fails the test for each one left.
+void expectAttemptKeysCleared(const nlohmann::json& store);
 // Whether an object of the end state has the behaviour (its class name) among its "behaviours".
 bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour);
 // Where the object named `name` of the Tiled map at `mapPath` stands in the world: its

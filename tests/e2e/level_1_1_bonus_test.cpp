@@ -23,7 +23,6 @@ using e2e::expectScreenshot;
 using Json = nlohmann::json;
 
 const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
-const char* const kAttemptKeys[] = {"bonecaTake", "puzzleTake", "checkPoint", "time"};
 
 int markFrame(const std::string& replay, const std::string& name) { return e2e::markFrame(kReplays + replay, name); }
 
@@ -69,7 +68,7 @@ TEST(E2eLevel11Bonus, TheTimedGirlTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["level1-2"], 1) << "the next level is open";
   EXPECT_EQ(store["vidas"], 4);
   EXPECT_GT(store["balas"].get<int>(), 0) << "the candies she took are stored";
-  for (const char* key : kAttemptKeys) EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // Out of time: one life goes, the level starts again at the start, and the clock is full

@@ -30,7 +30,6 @@ const std::string kReplays = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/data/scenes/level_1-1.tmj";
 const std::string kCompose = DREAMHOP_SOURCE_DIR "/tools/replays/compose.py";
 constexpr int kScene = 41;
-const char* const kAttemptKeys[] = {"bonecaTake", "puzzleTake", "checkPoint", "time"};
 
 int markFrame(const std::string& name) { return e2e::markFrame(kReplays + "1-1.replay", name); }
 
@@ -105,7 +104,7 @@ TEST(E2eLevel11, TheFullRunTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["level1-2"], 1) << "the next level is open";
   EXPECT_EQ(store["vidas"], 3) << "no life lost on the way";
   EXPECT_GT(store["balas"].get<int>(), 50) << "the candies that show the way were taken";
-  for (const char* key : kAttemptKeys) EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The lessons of the route, each seen in the count of rats: the first is stomped on flat

@@ -61,7 +61,7 @@ std::optional<Point> mapPoint(const std::string& name) {
 }
 
 void expectNoAttemptKeys(const Json& store) {
-  for (const char* key : kAttemptKeys) EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+  e2e::expectAttemptKeysCleared(store);
 }
 
 TEST(E2eLevel12, TheFullRunTakesTheDollAndThePieceAndWins) {

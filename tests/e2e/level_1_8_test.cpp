@@ -103,9 +103,7 @@ TEST(E2eLevel18, TheFullRunWinsWithTheDollAndThePieceAndOpensTheNextWorld) {
   EXPECT_EQ(store["level2-1"], 1) << "the first level of world 2 is open";
   EXPECT_EQ(store["level1-7"], 4) << "other levels are left alone";
   EXPECT_EQ(store["vidas"], 3);
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST(E2eLevel28, TheFullRunTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["level3-1"], 1) << "the next level is open";
   EXPECT_EQ(store["level2-7"], 4) << "other levels are left alone";
   EXPECT_EQ(store["vidas"], 3);
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) EXPECT_FALSE(store.contains(key)) << key;
+  e2e::expectAttemptKeysCleared(store);
 }
 
 TEST(E2eLevel28, TheLevelStartsWithTheCrabUnderItsRightSpot) {

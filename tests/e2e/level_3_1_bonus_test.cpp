@@ -79,9 +79,7 @@ TEST(E2eLevel31Bonus, TheOrdinaryGirlTakesTheDollAndWinsWithFour) {
   EXPECT_EQ(store.value("level3-2", 0), 3) << "the next level stays open as it was";
   EXPECT_EQ(store.value("level3-8", 0), 3) << "the other levels are left alone";
   EXPECT_EQ(store.value("vidas", 0), 3);
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The same town made harder and richer, not a copy: a darker night, more bats and candles

@@ -61,9 +61,7 @@ TEST(E2eLevel31, TheFullRunTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["puzzlesWorld3"], 1);
   EXPECT_EQ(store["vidas"], 3);
   EXPECT_GT(store["balas"].get<int>(), 60) << "the night candies she took are stored";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The doll is a reward for looking around: it is still there when she has crossed the lane

@@ -84,7 +84,7 @@ TEST(E2eLevel32, TheFlightTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["level3-1"], 4) << "other levels are left alone";
   EXPECT_EQ(store["vidas"], 3);
   EXPECT_GT(store["balas"].get<int>(), 30) << "the candies along the way were taken";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint"}) EXPECT_FALSE(store.contains(key)) << key;
+  e2e::expectAttemptKeysCleared(store);
 }
 
 TEST(E2eLevel32, LosingALifeInTheAirPopsTheBalloonAndTheLevelStartsAgain) {

@@ -76,9 +76,7 @@ TEST(E2eLevel33, TheFullRunTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store.value("level3-2", 0), 4) << "other levels are left alone";
   EXPECT_EQ(store.value("vidas", 0), 3);
   EXPECT_GT(store.value("balas", 0), 60) << "the night candies she took are stored";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The doors carry her where no jump could: onto the tall house's roof, into the courtyard

@@ -40,9 +40,7 @@ TEST(E2eLevel34, TheFullRunTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store.value("level3-5", 0), 1) << "the next level is open";
   EXPECT_EQ(store.value("level3-3", 0), 4) << "other levels are left alone";
   EXPECT_GE(store.value("vidas", 0), 3);
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The branches she has run over are gone, dropped a moment after she stood on them, while

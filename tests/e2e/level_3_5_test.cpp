@@ -145,7 +145,7 @@ TEST(E2eLevel35, TheFlightTakesTheDollAndThePieceAndWins) {
   EXPECT_EQ(store["level3-4"], 4) << "other levels are left alone";
   EXPECT_EQ(store["vidas"], 3);
   EXPECT_GT(store["balas"].get<int>(), 30) << "the candies along the way were taken";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint"}) EXPECT_FALSE(store.contains(key)) << key;
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The winning route is not a knife's edge: a stroke of its plan made 4 frame steps earlier or

@@ -95,7 +95,7 @@ TEST(E2eLevel36, ThePieceInTheStreetUnderTheLastRoofAndTheWin) {
   EXPECT_EQ(store["level3-5"], 4) << "other levels are left alone";
   EXPECT_EQ(store["vidas"], 3);
   EXPECT_GT(store["balas"].get<int>(), 30) << "the candies along the way were taken";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint"}) EXPECT_FALSE(store.contains(key)) << key;
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The winning route is not a knife's edge: every jump of its plan made 4 frame steps earlier

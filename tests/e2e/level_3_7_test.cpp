@@ -54,9 +54,7 @@ TEST(E2eLevel37, TheFullRunTakesThePieceAndTheDollAndWins) {
   EXPECT_EQ(store.value("level3-8", 0), 1) << "the owl's arena is open";
   EXPECT_EQ(store.value("level3-6", 0), 4) << "other levels are left alone";
   EXPECT_GT(store.value("balas", 0), 0) << "the night candies she took are stored";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The piece is on the highest roof, above the dog's chimney: not taken when she has jumped the

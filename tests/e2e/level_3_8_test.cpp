@@ -104,9 +104,7 @@ TEST(E2eLevel38, TheReplayBeatsTheOwlTakesBothItemsAndLeavesThroughTheDoorItBrin
   EXPECT_EQ(store.value("level3-8", 0), 4) << "won with the doll and the puzzle piece";
   EXPECT_EQ(store.value("level4-1", 0), 1) << "the next level is open";
   EXPECT_EQ(store.value("level3-7", 0), 4) << "other levels are left alone";
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The fight is timed against the owl's flight: every jump of the route still wins when it

@@ -114,9 +114,7 @@ TEST(E2eLevel41Bonus, TheOrdinaryGirlTakesTheDollAndWinsWithFour) {
   EXPECT_EQ(store.value("level4-2", 0), 3) << "the next level stays open as it was";
   EXPECT_EQ(store.value("level4-8", 0), 3) << "the other levels are left alone";
   EXPECT_EQ(store.value("vidas", 0), 3);
-  for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
-    EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
-  }
+  e2e::expectAttemptKeysCleared(store);
 }
 
 // The same place made harder, not a copy: a warm sunset sky where 4-1's is cool, 4-1's rides

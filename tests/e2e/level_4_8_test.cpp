@@ -22,7 +22,6 @@ using Json = nlohmann::json;
 
 const std::string kReplay = DREAMHOP_SOURCE_DIR "/tests/e2e/replays/4-8.replay";
 const std::string kMap = DREAMHOP_SOURCE_DIR "/data/scenes/level_4-8.tmj";
-const char* const kAttemptKeys[] = {"bonecaTake", "puzzleTake", "checkPoint", "time"};
 
 Json play(int frames = 0, const std::string& screenshot = "") {
   std::vector<std::string> args{"--headless", "--replay", kReplay};
@@ -98,7 +97,7 @@ TEST(E2eLevel48, TheRunTakesTheDollAndThePieceWinsAndTheEndingFollows) {
   EXPECT_EQ(store["level4-7"], 4) << "other levels are left alone";
   EXPECT_EQ(store.value("level5-1", 0), 1) << "the place after the last level is open";
   EXPECT_EQ(store["vidas"], 3);
-  for (const char* key : kAttemptKeys) EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";
+  e2e::expectAttemptKeysCleared(store);
 }
 
 }  // namespace
