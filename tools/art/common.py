@@ -147,3 +147,15 @@ def write_props_tileset(path, name, tiles):
     with open(path, 'w', encoding='utf-8') as fh:
         json.dump(ts, fh, indent=1)
         fh.write('\n')
+
+
+def wave_edge(width, y, amp, n):
+    """A path along a wavy top edge from the left to the right of a picture, n crests `amp`
+    high (the troughs 0.6 of that): the surface of water."""
+    step = width / n
+    d = 'M0 %s' % f(y)
+    for k in range(n):
+        x0 = k * step
+        d += ' Q%s %s %s %s' % (f(x0 + step / 4), f(y - amp), f(x0 + step / 2), f(y))
+        d += ' Q%s %s %s %s' % (f(x0 + step * 3 / 4), f(y + amp * 0.6), f(x0 + step), f(y))
+    return d

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, circle, f, path, write_props_tileset  # noqa: E402
+from common import SVG, OL, circle, f, path, wave_edge, write_props_tileset  # noqa: E402
 
 DIR = 'beach/level_2_3/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -24,23 +24,12 @@ SEA_DEEP = '#5fa9d6'
 FOAM = '#ffffff'
 
 
-def waves(width, y, amp, n):
-    """The wavy top edge from the left to the right of the picture, n crests."""
-    step = width / n
-    d = 'M0 %s' % f(y)
-    for k in range(n):
-        x0 = k * step
-        d += ' Q%s %s %s %s' % (f(x0 + step / 4), f(y - amp), f(x0 + step / 2), f(y))
-        d += ' Q%s %s %s %s' % (f(x0 + step * 3 / 4), f(y + amp * 0.6), f(x0 + step), f(y))
-    return d
-
-
 def sea(name, h, deep):
     s = SVG(200, h)
     body = s.lin(SEA_TOP, deep)
     top = 14
-    s.add(path(waves(200, top, 8, 4) + ' L200 %s L0 %s Z' % (h, h), body, None, 0, op=0.92))
-    s.add(path(waves(200, top, 8, 4), None, OL, 4))
+    s.add(path(wave_edge(200, top, 8, 4) + ' L200 %s L0 %s Z' % (h, h), body, None, 0, op=0.92))
+    s.add(path(wave_edge(200, top, 8, 4), None, OL, 4))
     for k in range(4):
         x = 25 + k * 50
         s.add(path('M%s %s q6 -7 12 0' % (f(x - 6), f(top - 3)), None, FOAM, 3.5))

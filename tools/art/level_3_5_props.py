@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import SVG, OL, f, path, write_props_tileset  # noqa: E402
+from common import SVG, OL, f, path, wave_edge, write_props_tileset  # noqa: E402
 
 DIR = 'night/level_3_5/'
 TILESET = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'tilesets',
@@ -24,23 +24,12 @@ WATER_DEEP = '#262a5c'
 GLINT = '#e6e9ff'
 
 
-def ripples(width, y, amp, n):
-    """The gently waving top edge from the left to the right of the picture, n ripples."""
-    step = width / n
-    d = 'M0 %s' % f(y)
-    for k in range(n):
-        x0 = k * step
-        d += ' Q%s %s %s %s' % (f(x0 + step / 4), f(y - amp), f(x0 + step / 2), f(y))
-        d += ' Q%s %s %s %s' % (f(x0 + step * 3 / 4), f(y + amp * 0.6), f(x0 + step), f(y))
-    return d
-
-
 def river(name, h):
     s = SVG(200, h)
     body = s.lin(WATER_TOP, WATER_DEEP)
     top = 12
-    s.add(path(ripples(200, top, 5, 4) + ' L200 %s L0 %s Z' % (h, h), body, None, 0, op=0.95))
-    s.add(path(ripples(200, top, 5, 4), None, OL, 4))
+    s.add(path(wave_edge(200, top, 5, 4) + ' L200 %s L0 %s Z' % (h, h), body, None, 0, op=0.95))
+    s.add(path(wave_edge(200, top, 5, 4), None, OL, 4))
     # The moon's path on the water: short pale strokes, shorter and fainter with depth.
     for k, (x, y, w, op) in enumerate(((30, 0.22, 22, 0.8), (105, 0.3, 28, 0.7), (160, 0.2, 18, 0.8),
                                        (70, 0.45, 16, 0.5), (135, 0.55, 14, 0.4), (45, 0.7, 10, 0.3))):
