@@ -159,3 +159,15 @@ def wave_edge(width, y, amp, n):
         d += ' Q%s %s %s %s' % (f(x0 + step / 4), f(y - amp), f(x0 + step / 2), f(y))
         d += ' Q%s %s %s %s' % (f(x0 + step * 3 / 4), f(y + amp * 0.6), f(x0 + step), f(y))
     return d
+
+
+def write_checkpoint_controller(name, folder):
+    """A look's checkpoint controller `name`: its picture `folder`/checkpoint_down.svg until
+    the girl passes it, then `folder`/checkpoint_up.svg (the checkpoint's "Raised")."""
+    anim = {'parameters': ['Raised'],
+            'clips': {'down': {'frames': [f'{folder}/checkpoint_down.svg'], 'fps': 1, 'loop': True},
+                      'raised': {'frames': [f'{folder}/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
+            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
+    with open(os.path.join(ROOT, '..', 'animations', name + '.json'), 'w', encoding='utf-8') as fh:
+        json.dump(anim, fh, indent=2)
+        fh.write('\n')

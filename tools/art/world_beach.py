@@ -237,13 +237,7 @@ def checkpoint_controller():
     """Low until the girl passes the flag, then raised (the checkpoint's "Raised"); the beach
     tileset's checkpoint tile starts it low and names this controller."""
     data = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data')
-    anim = {'parameters': ['Raised'],
-            'clips': {'down': {'frames': ['beach/checkpoint_down.svg'], 'fps': 1, 'loop': True},
-                      'raised': {'frames': ['beach/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
-            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
-    with open(os.path.join(data, 'animations', 'BeachCheckpoint.json'), 'w', encoding='utf-8') as fh:
-        json.dump(anim, fh, indent=2)
-        fh.write('\n')
+    write_checkpoint_controller('BeachCheckpoint', 'beach')
     path_ = os.path.join(data, 'tilesets', 'beach_scenery.tsj')
     with open(path_, encoding='utf-8') as fh:
         tileset = json.load(fh)

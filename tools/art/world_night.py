@@ -16,7 +16,7 @@ import math
 import os
 import random
 
-from common import OL, SVG, circle, ellipse, f, g, line, path, poly, rect, star_pts
+from common import OL, SVG, circle, ellipse, f, g, line, path, poly, rect, star_pts, write_checkpoint_controller
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, '..', '..', 'data')
@@ -331,13 +331,7 @@ def tilesets():
         tile(13, 'moon', 200, 200, order(-96)),
     ]
     tileset('night_scenery', scenery, 1200, 600)
-    anim = {'parameters': ['Raised'],
-            'clips': {'down': {'frames': ['night/checkpoint_down.svg'], 'fps': 1, 'loop': True},
-                      'raised': {'frames': ['night/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
-            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
-    with open(os.path.join(DATA, 'animations', 'NightCheckpoint.json'), 'w') as fh:
-        json.dump(anim, fh, indent=2)
-        fh.write('\n')
+    write_checkpoint_controller('NightCheckpoint', 'night')
 
 
 def main():

@@ -263,14 +263,8 @@ def tilesets():
 
 
 def checkpoint_controller():
-    """Down until the girl passes the buoy, then lit (the checkpoint's "Raised")."""
-    anim = {'parameters': ['Raised'],
-            'clips': {'down': {'frames': ['sea_world/checkpoint_down.svg'], 'fps': 1, 'loop': True},
-                      'raised': {'frames': ['sea_world/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
-            'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}]}
-    with open(os.path.join(DATA, 'animations', 'SeaCheckpoint.json'), 'w', encoding='utf-8') as fh:
-        json.dump(anim, fh, indent=2)
-        fh.write('\n')
+    """Down until the girl passes the buoy, then lit."""
+    write_checkpoint_controller('SeaCheckpoint', 'sea_world')
 
 
 if __name__ == '__main__':

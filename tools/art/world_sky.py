@@ -17,7 +17,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from common import OL, SVG, circle, ellipse, f, line, path, poly, rect, rstar_path, star  # noqa: E402
+from common import OL, SVG, circle, ellipse, f, line, path, poly, rect, rstar_path, star, write_checkpoint_controller  # noqa: E402
 
 ANIM = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'animations')
 WHITE = '#ffffff'
@@ -279,15 +279,7 @@ def balloon_cloud():
 
 
 def flag_controller():
-    data = {
-        'parameters': ['Raised'],
-        'clips': {'down': {'frames': ['sky/checkpoint_down.svg'], 'fps': 1, 'loop': True},
-                  'raised': {'frames': ['sky/checkpoint_up.svg'], 'fps': 1, 'loop': True}},
-        'rules': [{'if': {'Raised': True}, 'clip': 'raised'}, {'clip': 'down'}],
-    }
-    with open(os.path.join(ANIM, 'CheckpointSky.json'), 'w') as fh:
-        json.dump(data, fh, indent=2)
-        fh.write('\n')
+    write_checkpoint_controller('CheckpointSky', 'sky')
 
 
 def main():
