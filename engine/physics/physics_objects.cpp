@@ -98,10 +98,14 @@ const std::vector<Component*>& PhysicsObject::receivers() {
   const auto& all = object->components();
   if (all.size() != seenComponents_) {
     receivers_.clear();
+    hooks_ = 0;
     for (const auto& c : all) {
-      if (dynamic_cast<Rigidbody2D*>(c.get()) == nullptr && dynamic_cast<Collider2D*>(c.get()) == nullptr) {
-        receivers_.push_back(c.get());
+      const std::uint8_t hooks = c->info().contactHooks;
+      if (hooks == 0 || dynamic_cast<Rigidbody2D*>(c.get()) != nullptr || dynamic_cast<Collider2D*>(c.get()) != nullptr) {
+        continue;
       }
+      receivers_.push_back(c.get());
+      hooks_ |= hooks;
     }
     seenComponents_ = all.size();
   }
