@@ -315,7 +315,13 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   }
   if (!samePlace || angle != bodyAngle) {
     r.body->SetTransform(p, angle);
-    r.body->SetAwake(true);
+    // A kinematic body carried by its object, with nothing near it, need not be awake: Box2D
+    // would solve it as an island of its own every step for nothing. Once a body comes near,
+    // the pair wakes it (an awake body's island takes in the bodies it touches).
+    if (r.body->GetType() != b2_kinematicBody || r.body->GetContactList() != nullptr ||
+        r.body->GetLinearVelocity() != b2Vec2_zero || r.body->GetAngularVelocity() != 0) {
+      r.body->SetAwake(true);
+    }
     r.syncedPosition = p;
     r.syncedAngle = angle;
     r.turnOffBody = false;
