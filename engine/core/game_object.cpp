@@ -122,15 +122,16 @@ void GameObject::setLocalPosition(Vec3 local) {
   notifyTransformChanged(true);
 }
 
-void GameObject::setEulerAngles(Vec3 world) {
-  localEuler_ = parent_ == nullptr ? world : world - parent_->eulerAngles();
-  turnedOrScaled();
-  notifyTransformChanged(true);
-}
+void GameObject::setEulerAngles(Vec3 world) { setLocalEulerAngles(parent_ == nullptr ? world : world - parent_->eulerAngles()); }
 
 void GameObject::setLocalEulerAngles(Vec3 local) {
+  const bool depthTurnOnly = local.x == localEuler_.x && local.y == localEuler_.y;
   localEuler_ = local;
   turnedOrScaled();
+  if (depthTurnOnly && turnsQuiet_ && children_.empty()) {
+    worldValid_ = false;
+    return;
+  }
   notifyTransformChanged(true);
 }
 
@@ -166,6 +167,7 @@ Vec2 GameObject::up() const {
 
 void GameObject::setParent(GameObject* parent) {
   if (parent == parent_ || parent == this) return;
+  turnsQuiet_ = false;
   const Vec3 worldPos = position();
   const Vec3 worldEuler = eulerAngles();
   if (parent_ != nullptr) {

@@ -117,6 +117,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Components that must hear about displacement (bodies) register here.
   void addTransformListener(Component* c) { transformListeners_.push_back(c); }
   void removeTransformListener(Component* c);
+  // The listeners say that a turn about the depth axis alone does not concern them (a centred
+  // circle on a body that never moves: a spinning candy), until the next change they hear
+  // of. Such a turn then tells them nothing; the object's own pose is kept as always.
+  void setTurnsQuiet(bool quiet) { turnsQuiet_ = quiet; }
 
  private:
   void notifyTransformChanged(bool includeSelf);
@@ -147,6 +151,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> updating_;
   std::vector<Component*> transformListeners_;
+  bool turnsQuiet_ = false;
   // Caches: the local rotation (and with scale, the local linear part) until the Euler
   // angles or the scale change; the world matrix until this object or one above it changes
   // (every such change passes through notifyTransformChanged).

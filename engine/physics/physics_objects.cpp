@@ -179,6 +179,7 @@ std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
   r.colliders.clear();
   r.body = nullptr;
   r.turnOffBody = false;
+  r.object->setTurnsQuiet(false);
   r.frameKnown = false;
   r.ownsStaticBody = false;
   if (r.rigidbody != nullptr) r.rigidbody->impl().body = nullptr;
@@ -282,6 +283,7 @@ bool turnKeepsCircles(const GameObject& o, const PhysicsObject& r) {
 
 void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   GameObject& o = *r.object;
+  o.setTurnsQuiet(false);  // until a turn in place below says otherwise
   const int layer = clampLayer(o.layer());
   if (layer != r.layer) {
     const int count = static_cast<int>(r.colliders.size());
@@ -307,6 +309,9 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
     // need not hear of it.
     r.syncedAngle = angle;
     r.turnOffBody = true;
+    // On a static body nothing else can change until the object does: its next turns in
+    // place need not even be told.
+    o.setTurnsQuiet(r.body->GetType() == b2_staticBody);
     return;
   }
   if (!samePlace || angle != bodyAngle) {
@@ -365,6 +370,9 @@ void PhysicsWorld::Impl::reshape(PhysicsObject& r) {
 void PhysicsWorld::Impl::settleTurn(PhysicsObject& r) {
   if (!r.turnOffBody || r.body == nullptr) return;
   r.turnOffBody = false;
+  r.object->setTurnsQuiet(false);
+  // The object's angle now: quiet turns since the last sync were not told.
+  r.syncedAngle = angleOf(*r.object);
   r.body->SetTransform(r.body->GetPosition(), r.syncedAngle);
   const ShapeFrame frame = frameOf(*r.object, r.syncedAngle);
   noteFrame(r, r.syncedAngle);

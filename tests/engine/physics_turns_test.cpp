@@ -64,16 +64,35 @@ TEST_F(PhysicsTurns, ASpinningCandyStillMeetsWhatPassesAndIsDrawnTurned) {
   }
 }
 
+// After its first turn, a candy on a body that never moves turns without telling the
+// physics at all: the box still takes every turn made since.
 TEST_F(PhysicsTurns, ABoxAddedToATurnedCandyTakesTheTurn) {
-  eng::GameObject& c = candy("candy", {0, 0}, Body::None);
-  game.step(1);  // its body is made unturned
-  c.rotate({0, 0, 45});
-  game.step(1);
-  // A long thin bar: turned by 45 degrees it covers (1, 1), unturned it would cover (1.5, 0).
-  c.add<eng::BoxCollider2D>().size = {4, 0.2f};
-  game.step(1);
-  EXPECT_EQ(physics().overlapPoint({1, 1}), &c);
-  EXPECT_EQ(physics().overlapPoint({1.5f, 0}), nullptr);
+  struct Case {
+    const char* what;
+    Body body;
+    std::vector<float> turns;  // one per frame step
+  };
+  const Case cases[] = {
+      {"one turn", Body::None, {45}},
+      {"turns after the first", Body::None, {20, 10, 15}},
+      {"turns after the first, static body", Body::Static, {20, 10, 15}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    eng::GameObject& c = candy("candy", {0, 0}, k.body);
+    game.step(1);  // its body is made unturned
+    for (const float degrees : k.turns) {
+      c.rotate({0, 0, degrees});
+      game.step(1);
+    }
+    // A long thin bar: turned by 45 degrees it covers (1, 1), unturned it would cover (1.5, 0).
+    c.add<eng::BoxCollider2D>().size = {4, 0.2f};
+    game.step(1);
+    EXPECT_EQ(physics().overlapPoint({1, 1}), &c);
+    EXPECT_EQ(physics().overlapPoint({1.5f, 0}), nullptr);
+    game.scene().destroy(c);
+    game.step(1);
+  }
 }
 
 TEST_F(PhysicsTurns, AKinematicCandyKeepsItsTurnWhenItMovesOrStartsToSimulate) {
