@@ -1,6 +1,9 @@
 #include "engine/render/raster_workers.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <system_error>
 
 namespace eng {
 
@@ -45,7 +48,11 @@ void RasterWorkers::request(const SpriteAsset& sprite, int height) {
   jobs_.emplace(Key{sprite.fullPath, height}, job);
   queue_.push_back(std::move(job));
   if (static_cast<int>(workers_.size()) < threads_ && workers_.size() < queue_.size()) {
-    workers_.emplace_back([this] { work(); });
+    // Without a new thread the job still gets made: `take` makes a queued job itself.
+    try {
+      workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+    }
   }
   wake_.notify_one();
 }
@@ -92,7 +99,11 @@ void RasterWorkers::work() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) {
+      // SDL keeps its error text per thread; a thread it did not start must free it itself.
+      SDL_TLSCleanup();
+      return;
+    }
     std::shared_ptr<Job> job = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
