@@ -10,6 +10,9 @@ With --floor (default: bench/window_floor beside the game's build, when it is th
 times a bare SDL program that opens the same window and renderer, clears, presents and quits:
 what the machine can do at all, the floor the game's first frame is judged against.
 
+With --against OTHER (another build of the game, e.g. the one before a change) both run
+round by round in turn, each with caches of its own, so a busy machine slows both alike.
+
 Needs an X server as large as the largest size, e.g.:
   xvfb-run -a -s "-screen 0 2560x1440x24" bench/first_frame.py build/release/dreamhop
 """
@@ -57,33 +60,37 @@ def main():
     parser.add_argument("--rounds", type=int, default=9)
     parser.add_argument("--sizes", default="1280x720,2560x1440")
     parser.add_argument("--floor", help="the bare SDL window program (default: bench/window_floor beside the game)")
+    parser.add_argument("--against", help="another build of the game, measured in turn with the first")
     args = parser.parse_args()
     floor = args.floor
     if floor is None:
         beside = os.path.join(os.path.dirname(os.path.abspath(args.binary)), "bench", "window_floor")
         floor = beside if os.access(beside, os.X_OK) else None
     sizes = args.sizes.split(",")
+    binaries = [args.binary] + ([args.against] if args.against else [])
     results = {}
     with tempfile.TemporaryDirectory() as tmp:
-        warm = {size: os.path.join(tmp, "warm-" + size) for size in sizes}
-        for size in sizes:
-            run(args.binary, size, warm[size], tmp)  # fills the warm cache
+        warm = {(b, size): os.path.join(tmp, f"warm-{i}-{size}") for i, b in enumerate(binaries) for size in sizes}
+        for (binary, size), cache in warm.items():
+            run(binary, size, cache, tmp)  # fills the warm cache
         for _ in range(args.rounds):
             for size in sizes:
-                cold = os.path.join(tmp, "cold")
-                shutil.rmtree(cold, ignore_errors=True)
                 if floor is not None:
-                    results.setdefault((size, "floor"), []).append(run_floor(floor, size))
-                for mode, cache in (("cold", cold), ("warm", warm[size])):
-                    results.setdefault((size, mode), []).append(run(args.binary, size, cache, tmp))
-    for (size, mode), values in results.items():
+                    results.setdefault(("", size, "floor"), []).append(run_floor(floor, size))
+                for binary in binaries:
+                    cold = os.path.join(tmp, "cold")
+                    shutil.rmtree(cold, ignore_errors=True)
+                    for mode, cache in (("cold", cold), ("warm", warm[(binary, size)])):
+                        results.setdefault((binary, size, mode), []).append(run(binary, size, cache, tmp))
+    for (binary, size, mode), values in results.items():
         first = statistics.median(v[0] for v in values)
         line = f"{size:>10s} {mode:>5s}: first frame {first * 1000:6.0f} ms (median of {len(values)})"
         if mode != "floor":
             textures, texture_bytes = values[-1][1], values[-1][2]
             line += f", {textures} textures, {texture_bytes / 2**20:.1f} MiB"
+            if len(binaries) > 1:
+                line += f"  {binary}"
         print(line)
-
 
 if __name__ == "__main__":
     main()
