@@ -12,8 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/gui_text.h"
 #include "engine/render/gui_texture.h"
-#include "engine/render/sprite_asset.h"
 #include "engine/render/raster_workers.h"
+#include "engine/render/sprite_asset.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/svg_raster.h"
 #include "engine/render/text_cache.h"
@@ -48,10 +48,6 @@ void cellBreaks(float tiling, float offset, std::vector<float>& breaks) {
     breaks.push_back(static_cast<float>((k - start) / tiling));
   breaks.push_back(1.0f);
 }
-
-// The enabled sprites, GUI textures and texts of the active objects, each list in the order
-// of drawing.
-void collectItems(const Scene& scene, std::vector<RenderDrawItem>& sprites, std::vector<RenderDrawItem>& gui);
 
 template <class T>
 bool isComponent(const Component& c) {
@@ -144,6 +140,8 @@ void forEachGuiImage(const std::vector<RenderDrawItem>& gui, const Screen& scree
   }
 }
 
+// The enabled sprites, GUI textures and texts of the active objects, each list in the order
+// of drawing.
 void collectItems(const Scene& scene, std::vector<RenderDrawItem>& sprites, std::vector<RenderDrawItem>& gui) {
   sprites.clear();
   gui.clear();
