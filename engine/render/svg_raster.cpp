@@ -41,6 +41,12 @@ SvgRaster rasteriseSvg(const SpriteAsset& sprite, int height, const RasterDiskCa
     out.error = "cannot read the file";
     return out;
   }
+  // Checked here, not left to SDL_image: it loses the parsed image of a text that has no
+  // drawing in it (a file overwritten while the game runs).
+  if (bytes.find("<svg") == std::string::npos) {
+    out.error = "not an SVG drawing (no <svg> element)";
+    return out;
+  }
   // A side of 0 keeps the drawing's proportions; a wide drawing is bounded by its width.
   const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1.0f;
   const bool wide = static_cast<float>(height) * aspect > static_cast<float>(kMaxRasterSide);
