@@ -15,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_input.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/services/sdl_services.h"
@@ -102,6 +103,15 @@ class LeaveWatch {
   std::atomic<bool> left_{false};
 };
 
+// The first frame's drawings, asked for before SDL's video, the window and the renderer are
+// made (a tenth of a second or more), so that they are rasterised or read from the cache
+// on worker threads meanwhile.
+std::unique_ptr<eng::RasterWorkers> startFirstRasters(eng::Runtime& runtime, const WindowConfig& config) {
+  auto workers = std::make_unique<eng::RasterWorkers>(eng::RasterDiskCache(config.rasterCache));
+  eng::Renderer::requestRasters(runtime.scene(), runtime.screen(), *workers);
+  return workers;
+}
+
 double seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
 // Everything one run of the window holds, on the heap: in a browser it outlives the call
@@ -111,7 +121,8 @@ class WindowRun {
  public:
   WindowRun(eng::Runtime& runtime, eng::InputSource* replay, const WindowConfig& config,
             const eng::Recording& recordingHeader, eng::TextureMemory* textures)
-      : runtime_(runtime), replay_(replay), config_(config), recording_(recordingHeader), textures_(textures) {
+      : runtime_(runtime), replay_(replay), config_(config), recording_(recordingHeader), textures_(textures),
+        firstRasters_(startFirstRasters(runtime, config)) {
     recording_.frames.clear();
   }
 
@@ -140,7 +151,7 @@ class WindowRun {
     }
     attachment_.emplace(runtime_, window_.get());
     renderer_.emplace(sdl_.get(), &runtime_.log(), config_.fontPath);
-    renderer_->textures().setDiskCache(config_.rasterCache);
+    renderer_->textures().adoptWorkers(std::move(firstRasters_));
     devices_.emplace(window_.get(), sdl_.get());
     source_ = replay_ != nullptr ? replay_ : &*devices_;
     recordingOn_ = !config_.recordPath.empty();
@@ -206,7 +217,11 @@ class WindowRun {
       }
       SDL_RenderPresent(sdl_.get());
       tellPageFrameDrawn(runtime.scene().buildIndex(), runtime.time().timeScale() == 0);
-      if (lastRender_ == 0) runtime.log().info("first frame presented");
+      if (lastRender_ == 0) {
+        runtime.log().info("first frame presented");
+        // Kept under its size bound, once the first frame no longer waits for it.
+        renderer_->textures().pruneDiskCache();
+      }
       lastRender_ = beforeRender;
     }
     // Without working vsync, sleep until the next step is due rather than spin (a browser
@@ -257,6 +272,7 @@ class WindowRun {
   eng::Recording recording_;
   eng::TextureMemory* textures_;
 
+  std::unique_ptr<eng::RasterWorkers> firstRasters_;  // made before the video system
   SdlVideo video_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> sdl_;

@@ -78,10 +78,10 @@ bool RasterDiskCache::load(const RasterKey& key, RasterImage& out) const {
     return false;
   }
   if (h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) return false;
-  if ((key.width > 0 && h.width != static_cast<std::uint32_t>(key.width)) ||
-      (key.height > 0 && h.height != static_cast<std::uint32_t>(key.height))) {
-    return false;
-  }
+  // The rasteriser may round the side it was given by a pixel (an SVG 1200 x 350 asked
+  // 431 high comes out 432): more than that is not a raster of this key.
+  auto near = [](std::uint32_t made, int asked) { return asked <= 0 || (made + 1 >= static_cast<std::uint32_t>(asked) && made <= static_cast<std::uint32_t>(asked) + 1); };
+  if (!near(h.width, key.width) || !near(h.height, key.height)) return false;
   std::string storedPath(h.pathBytes, '\0');
   if (h.pathBytes > 0 && std::fread(storedPath.data(), 1, h.pathBytes, file.get()) != h.pathBytes) return false;
   if (storedPath != key.path) return false;  // another file whose key hashed alike

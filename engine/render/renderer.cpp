@@ -12,8 +12,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/gui_text.h"
 #include "engine/render/gui_texture.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/sprite_asset.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/svg_raster.h"
 #include "engine/render/text_cache.h"
 #include "engine/render/texture_cache.h"
 
@@ -58,9 +60,7 @@ void sortItems(std::vector<RenderDrawItem>& items) {
   });
 }
 
-}  // namespace
-
-struct Renderer::View {
+struct ScreenView {
   Screen screen;
   Vec2 centre;
   float ppu = 1;
@@ -68,6 +68,128 @@ struct Renderer::View {
     return {screen.width * 0.5f + (world.x - centre.x) * ppu, screen.height * 0.5f - (world.y - centre.y) * ppu};
   }
 };
+
+// The view of the camera tagged "MainCamera"; false when there is none (then around (0, 0)).
+bool cameraView(const Scene& scene, const Screen& screen, ScreenView& view, Color& background) {
+  view.screen = screen;
+  background = Camera{}.background;
+  const Camera* camera = nullptr;
+  if (GameObject* camObject = scene.findWithTag("MainCamera")) camera = camObject->get<Camera>();
+  if (camera == nullptr) {
+    view.ppu = Camera{}.pixelsPerUnit(screen);
+    return false;
+  }
+  view.centre = camera->object().position().xy();
+  view.ppu = camera->pixelsPerUnit(screen);
+  background = camera->background;
+  return true;
+}
+
+// Where a sprite lands: its world matrix, size, tiling and the pixel height its texture
+// is wanted at. False when it draws nothing (hidden, transparent, empty, off screen).
+struct SpritePlacement {
+  Affine2 m;
+  Vec2 size, tiling;
+  float rasterPixels = 0;
+};
+
+bool placeSprite(const SpriteRenderer& sr, const ScreenView& view, SpritePlacement& out) {
+  if (!sr.visible || !sr.sprite) return false;
+  const Color tint = multiply(sr.color, sr.material.color);
+  if (tint.a <= 0) return false;
+  Vec2 size = sr.size;
+  if (size.x <= 0) size.x = sr.sprite->size.x;
+  if (size.y <= 0) size.y = sr.sprite->size.y;
+  if (size.x <= 0 || size.y <= 0) return false;
+  const Affine2 m = sr.object().worldMatrix();
+
+  // Cull against the screen before anything is rasterised.
+  const Vec2 hw{size.x * 0.5f, size.y * 0.5f};
+  const Vec2 corners[4] = {view.toScreen(m.apply({-hw.x, hw.y})), view.toScreen(m.apply({hw.x, hw.y})),
+                           view.toScreen(m.apply({hw.x, -hw.y})), view.toScreen(m.apply({-hw.x, -hw.y}))};
+  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+  for (const Vec2& p : corners) {
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  }
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return false;
+  if (maxX < 0 || maxY < 0 || minX > view.screen.width || minY > view.screen.height) return false;
+  if (maxX - minX < 0.01f && maxY - minY < 0.01f) return false;
+
+  const Vec2 tiling{sr.tiling.x > 0 ? sr.tiling.x : 1.0f, sr.tiling.y > 0 ? sr.tiling.y : 1.0f};
+  // One repeat of the texture: its height on screen sets the raster size. The height is
+  // taken along the object's up axis, which a turn about the vertical axis leaves alone.
+  const float upLength = std::sqrt(m.c * m.c + m.d * m.d);
+  const float rasterScale = sr.sortingOrder < 0 ? kBackgroundRasterScale : 1.0f;
+  out.m = m;
+  out.size = size;
+  out.tiling = tiling;
+  out.rasterPixels = size.y / tiling.y * upLength * view.ppu * rasterScale;
+  return true;
+}
+
+// Calls `want(asset, pixelHeight)` for every GUI texture the frame will draw.
+template <class Want>
+void forEachGuiImage(const std::vector<RenderDrawItem>& gui, const Screen& screen, Want&& want) {
+  for (const RenderDrawItem& item : gui) {
+    if (!isComponent<GuiTexture>(*item.component)) continue;
+    const auto& g = *static_cast<const GuiTexture*>(item.component);
+    if (!g.texture || g.color.a <= 0) continue;
+    const ScreenRect r = g.rect(screen);
+    if (r.w > 0 && r.h > 0) want(*g.texture, r.h);
+  }
+}
+
+// The enabled sprites, GUI textures and texts of the active objects, each list in the order
+// of drawing.
+void collectItems(const Scene& scene, std::vector<RenderDrawItem>& sprites, std::vector<RenderDrawItem>& gui) {
+  sprites.clear();
+  gui.clear();
+  std::size_t sequence = 0;
+  for (std::size_t i = 0, n = scene.objectCount(); i < n; ++i) {
+    const GameObject& object = scene.objectAt(i);
+    if (!object.activeInHierarchy()) continue;
+    for (const auto& c : object.components()) {
+      ++sequence;
+      if (!c->enabled()) continue;
+      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) sprites.push_back({s->sortingOrder, sequence, s});
+      else if (const auto* t = dynamic_cast<const GuiTexture*>(c.get())) gui.push_back({t->sortingOrder, sequence, t});
+      else if (const auto* x = dynamic_cast<const GuiText*>(c.get())) gui.push_back({x->sortingOrder, sequence, x});
+    }
+  }
+  sortItems(sprites);
+  sortItems(gui);
+}
+
+}  // namespace
+
+struct Renderer::View : ScreenView {};
+
+struct Renderer::PlacedSprite {
+  const SpriteRenderer* sprite;
+  SpritePlacement placement;
+};
+
+int Renderer::requestRasters(const Scene& scene, const Screen& screen, RasterWorkers& workers) {
+  std::vector<RenderDrawItem> sprites, gui;
+  collectItems(scene, sprites, gui);
+  ScreenView view;
+  Color background;
+  cameraView(scene, screen, view, background);
+  int asked = 0;
+  auto want = [&](const SpriteAsset& asset, float pixels) {
+    if (!isSvgFile(asset.fullPath)) return;
+    workers.request(asset, TextureCache::rasterHeight(pixels));
+    ++asked;
+  };
+  SpritePlacement placement;
+  for (const RenderDrawItem& item : sprites) {
+    const auto& sr = *static_cast<const SpriteRenderer*>(item.component);
+    if (placeSprite(sr, view, placement)) want(*sr.sprite, placement.rasterPixels);
+  }
+  forEachGuiImage(gui, screen, want);
+  return asked;
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, Log* log, std::string fontPath)
     : renderer_(renderer), log_(log), textures_(std::make_unique<TextureCache>(renderer, log)),
@@ -89,16 +211,8 @@ void Renderer::draw(const Scene& scene, const Screen& screen) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   View view;
-  view.screen = screen;
-  Color background = Camera{}.background;
-  const Camera* camera = nullptr;
-  if (GameObject* camObject = scene.findWithTag("MainCamera")) camera = camObject->get<Camera>();
-  if (camera != nullptr) {
-    view.centre = camera->object().position().xy();
-    view.ppu = camera->pixelsPerUnit(screen);
-    background = camera->background;
-  } else {
-    view.ppu = Camera{}.pixelsPerUnit(screen);
+  Color background;
+  if (!cameraView(scene, screen, view, background)) {
     if (!warnedNoCamera_ && log_ != nullptr) log_->warning("render: no camera tagged MainCamera; drawing around (0, 0)");
     warnedNoCamera_ = true;
   }
@@ -107,58 +221,35 @@ void Renderer::draw(const Scene& scene, const Screen& screen) {
 
   // Every container below is a member kept from frame to frame: a steady frame allocates
   // nothing.
-  sprites_.clear();
-  gui_.clear();
-  std::size_t sequence = 0;
-  for (std::size_t i = 0, n = scene.objectCount(); i < n; ++i) {
-    const GameObject& object = scene.objectAt(i);
-    if (!object.activeInHierarchy()) continue;
-    for (const auto& c : object.components()) {
-      ++sequence;
-      if (!c->enabled()) continue;
-      if (const auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) sprites_.push_back({s->sortingOrder, sequence, s});
-      else if (const auto* t = dynamic_cast<const GuiTexture*>(c.get())) gui_.push_back({t->sortingOrder, sequence, t});
-      else if (const auto* x = dynamic_cast<const GuiText*>(c.get())) gui_.push_back({x->sortingOrder, sequence, x});
-    }
+  collectItems(scene, sprites_, gui_);
+  placed_.clear();
+  for (const RenderDrawItem& item : sprites_) {
+    PlacedSprite p{static_cast<const SpriteRenderer*>(item.component), {}};
+    if (placeSprite(*p.sprite, view, p.placement)) placed_.push_back(p);
   }
-  sortItems(sprites_);
-  sortItems(gui_);
-  for (const RenderDrawItem& item : sprites_) drawSprite(*static_cast<const SpriteRenderer*>(item.component), view);
+  // Every image the frame shows is made before anything is drawn: those not made yet go
+  // to the workers all at once, then each is waited for and put into its texture. Filling
+  // a texture that queued drawing already uses would make the renderer draw up to there
+  // first, once per image.
+  for (const PlacedSprite& p : placed_) textures_->request(*p.sprite->sprite, p.placement.rasterPixels);
+  forEachGuiImage(gui_, screen, [this](const SpriteAsset& asset, float pixels) { textures_->request(asset, pixels); });
+  for (const PlacedSprite& p : placed_) textures_->get(*p.sprite->sprite, p.placement.rasterPixels);
+  forEachGuiImage(gui_, screen, [this](const SpriteAsset& asset, float pixels) { textures_->get(asset, pixels); });
+  for (const PlacedSprite& p : placed_) drawSprite(p, view);
   for (const RenderDrawItem& item : gui_) {
     if (isComponent<GuiTexture>(*item.component)) drawGuiTexture(*static_cast<const GuiTexture*>(item.component), screen);
     else drawGuiText(*static_cast<const GuiText*>(item.component), screen);
   }
 }
 
-void Renderer::drawSprite(const SpriteRenderer& sr, const View& view) {
-  if (!sr.visible || !sr.sprite) return;
-  const Color tint = multiply(sr.color, sr.material.color);
-  if (tint.a <= 0) return;
-  Vec2 size = sr.size;
-  if (size.x <= 0) size.x = sr.sprite->size.x;
-  if (size.y <= 0) size.y = sr.sprite->size.y;
-  if (size.x <= 0 || size.y <= 0) return;
-  const Affine2 m = sr.object().worldMatrix();
-
-  // Cull against the screen before anything is rasterised.
+void Renderer::drawSprite(const PlacedSprite& placed, const View& view) {
+  const SpriteRenderer& sr = *placed.sprite;
+  const SpritePlacement& placement = placed.placement;
+  const Affine2& m = placement.m;
+  const Vec2 size = placement.size, tiling = placement.tiling;
   const Vec2 hw{size.x * 0.5f, size.y * 0.5f};
-  const Vec2 corners[4] = {view.toScreen(m.apply({-hw.x, hw.y})), view.toScreen(m.apply({hw.x, hw.y})),
-                           view.toScreen(m.apply({hw.x, -hw.y})), view.toScreen(m.apply({-hw.x, -hw.y}))};
-  float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-  for (const Vec2& p : corners) {
-    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-  }
-  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
-  if (maxX < 0 || maxY < 0 || minX > view.screen.width || minY > view.screen.height) return;
-  if (maxX - minX < 0.01f && maxY - minY < 0.01f) return;
-
-  const Vec2 tiling{sr.tiling.x > 0 ? sr.tiling.x : 1.0f, sr.tiling.y > 0 ? sr.tiling.y : 1.0f};
-  // One repeat of the texture: its height on screen sets the raster size. The height is
-  // taken along the object's up axis, which a turn about the vertical axis leaves alone.
-  const float upLength = std::sqrt(m.c * m.c + m.d * m.d);
-  const float rasterScale = sr.sortingOrder < 0 ? kBackgroundRasterScale : 1.0f;
-  const TextureRegion region = textures_->get(*sr.sprite, size.y / tiling.y * upLength * view.ppu * rasterScale);
+  const Color tint = multiply(sr.color, sr.material.color);
+  const TextureRegion region = textures_->get(*sr.sprite, placement.rasterPixels);
   if (!region) return;
 
   const Vec2 offset = sr.material.mainTextureOffset;

@@ -4,6 +4,8 @@
 // (sortingOrder, then creation order), then the GUI textures and texts in screen space
 // (sortingOrder, then creation order). Sprites are textured quads through the object's
 // world matrix, so mirroring, turns about the vertical axis, rotation and scale are exact.
+// Each frame first asks for every image it will show that is not made yet (so new SVGs
+// are rasterised side by side on workers), then draws, waiting for each as it comes.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ class GuiTexture;
 class GuiText;
 class TextureCache;
 class TextCache;
+class RasterWorkers;
 struct Screen;
 
 // One component to draw, in the order of drawing.
@@ -51,6 +54,10 @@ class Renderer {
 
   // Draws one frame; the caller presents it (or reads its pixels).
   void draw(const Scene& scene, const Screen& screen);
+  // Asks `workers` for the SVG rasters the next frame of `scene` on `screen` will show,
+  // before any renderer exists (the window's start: TextureCache::adoptWorkers then
+  // takes them). Returns how many images were asked for.
+  static int requestRasters(const Scene& scene, const Screen& screen, RasterWorkers& workers);
   // Draws lines of white text on a dark box at the top centre, over the frame drawn
   // (the frame-time overlay); nothing for an empty text.
   void drawOverlay(const std::string& text, const Screen& screen);
@@ -64,7 +71,8 @@ class Renderer {
 
  private:
   struct View;
-  void drawSprite(const SpriteRenderer& sprite, const View& view);
+  struct PlacedSprite;
+  void drawSprite(const PlacedSprite& sprite, const View& view);
   void drawGuiTexture(const GuiTexture& gui, const Screen& screen);
   void drawGuiText(const GuiText& text, const Screen& screen);
   void drawScreenQuad(const TextureRegion& texture, float x, float y, float w, float h, const Color& color);
@@ -77,6 +85,7 @@ class Renderer {
   bool warnedNoCamera_ = false;
   // Kept across frames so that drawing allocates nothing once they have grown.
   std::vector<RenderDrawItem> sprites_, gui_;
+  std::vector<PlacedSprite> placed_;  // the sprites on screen this frame, in drawing order
   std::vector<float> cellsU_, cellsV_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;

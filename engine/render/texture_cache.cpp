@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite_asset.h"
+#include "engine/render/svg_raster.h"
 #include "engine/render/texture_atlas.h"
 
 namespace eng {
@@ -17,11 +17,9 @@ namespace eng {
 namespace {
 
 constexpr int kMinRaster = 16;
-constexpr int kMaxRaster = 4096;
+constexpr int kMaxRaster = kMaxRasterSide;
 
-bool isSvg(const std::string& path) {
-  return path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
-}
+bool isSvg(const std::string& path) { return isSvgFile(path); }
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -33,16 +31,6 @@ SurfacePtr asArgb(SDL_Surface* surface) {
   SurfacePtr owned(surface);
   if (!owned || owned->format->format == SDL_PIXELFORMAT_ARGB8888) return owned;
   return SurfacePtr(SDL_ConvertSurfaceFormat(owned.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-bool readBytes(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return false;
-  out.resize(static_cast<std::size_t>(size));
-  in.seekg(0);
-  return static_cast<bool>(in.read(out.data(), size));
 }
 
 }  // namespace
@@ -65,6 +53,21 @@ int TextureCache::rasterHeight(float pixelHeight) {
   return h > kMaxRaster ? kMaxRaster : h;
 }
 
+void TextureCache::adoptWorkers(std::unique_ptr<RasterWorkers> workers) {
+  if (!workers) return;
+  disk_ = workers->disk();
+  workers_ = std::move(workers);
+}
+
+void TextureCache::request(const SpriteAsset& sprite, float pixelHeight) {
+  if (!isSvg(sprite.fullPath)) return;
+  const int height = rasterHeight(pixelHeight);
+  if (entries_.find(KeyView{sprite.fullPath, height}) != entries_.end()) return;
+  if (failed_.find(std::string_view(sprite.fullPath)) != failed_.end()) return;
+  if (!workers_) workers_ = std::make_unique<RasterWorkers>(disk_);
+  workers_->request(sprite, height);
+}
+
 TextureRegion TextureCache::get(const SpriteAsset& sprite, float pixelHeight) {
   const int height = isSvg(sprite.fullPath) ? rasterHeight(pixelHeight) : 0;
   auto it = entries_.find(KeyView{sprite.fullPath, height});
@@ -85,30 +88,16 @@ TextureRegion TextureCache::get(const SpriteAsset& sprite, float pixelHeight) {
 bool TextureCache::load(const SpriteAsset& sprite, int height, Entry& out) {
   SurfacePtr surface;
   if (height > 0) {
-    std::string bytes;
-    if (!readBytes(sprite.fullPath, bytes)) {
-      SDL_SetError("cannot read the file");
+    // Made by a worker when it was requested ahead, else here and now.
+    SvgRaster raster;
+    if (!workers_ || !workers_->take(sprite.fullPath, height, raster)) raster = rasteriseSvg(sprite, height, disk_);
+    if (!raster.ok) {
+      SDL_SetError("%s", raster.error.c_str());
       return false;
     }
-    // A side of 0 keeps the drawing's proportions; a wide drawing is bounded by its width.
-    const float aspect = sprite.size.y > 0 ? sprite.size.x / sprite.size.y : 1.0f;
-    const bool wide = static_cast<float>(height) * aspect > static_cast<float>(kMaxRaster);
-    const RasterKey key{sprite.fullPath, wide ? kMaxRaster : 0, wide ? 0 : height, RasterDiskCache::hashBytes(bytes)};
-    RasterImage stored;
-    if (disk_.load(key, stored)) {
-      ++diskHits_;
-      return place(stored.pixels.data(), stored.width, stored.width, stored.height, out);
-    }
-    SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (file != nullptr) {
-      surface = asArgb(IMG_LoadSizedSVG_RW(file, key.width, key.height));
-      SDL_RWclose(file);
-    }
-    if (!surface) return false;
-    ++rasterisations_;
-    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
-    // Every raster: even a small one takes longer to rasterise than to read.
-    disk_.store(key, pixels, surface->w, surface->h, surface->pitch / 4);
+    ++(raster.fromDisk ? diskHits_ : rasterisations_);
+    const RasterImage& image = raster.image;
+    return place(image.pixels.data(), image.width, image.width, image.height, out);
   } else {
     surface = asArgb(IMG_Load(sprite.fullPath.c_str()));
     if (!surface) return false;
@@ -156,6 +145,8 @@ TextureMemory TextureCache::memory() const {
 void TextureCache::beginFrame(int keepFrames) {
   ++frame_;
   if (frame_ % 60 != 0) return;
+  // Rasters asked for and then not drawn (a size that changed before the frame came).
+  if (workers_) workers_->forgetFinished();
   // A page goes when none of its images was drawn lately; an image of its own by itself.
   pageLastUsed_.assign(static_cast<std::size_t>(atlas_->pageSlots()), -1);
   for (const auto& [key, entry] : entries_) {

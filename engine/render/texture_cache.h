@@ -5,8 +5,11 @@
 // every frame. PNGs load once. Images up to 256 pixels on a side share atlas pages
 // (engine/render/texture_atlas.h); larger ones have a texture each. Rasters are also
 // kept in a disk cache when one is set (engine/render/raster_disk_cache.h), so the next
-// start reads them instead of rasterising. Textures not drawn for a while are released.
-// Finding a texture that is already there allocates nothing.
+// start reads them instead of rasterising. SVGs asked for ahead with `request` are made on
+// worker threads (engine/render/raster_workers.h) while the caller goes on; `get` waits
+// for the one it needs, and an image is only ever drawn from its own finished raster.
+// Textures not drawn for a while are released. Finding a texture that is already there
+// allocates nothing.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "engine/render/raster_disk_cache.h"
+#include "engine/render/raster_workers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,13 +54,22 @@ class TextureCache {
   // The texture of `sprite` for drawing `pixelHeight` pixels high; empty when the file
   // cannot be loaded (logged once per file).
   TextureRegion get(const SpriteAsset& sprite, float pixelHeight);
+  // Starts making the texture that `get` will want for the same arguments on a worker
+  // thread; nothing when it is there already, has failed, or is not an SVG.
+  void request(const SpriteAsset& sprite, float pixelHeight);
   // Marks the start of a rendered frame; releases textures unused for `keepFrames` frames.
   void beginFrame(int keepFrames = 600);
   // Keeps rasters in `folder` across runs (empty: no disk cache), pruned to its size bound.
   void setDiskCache(std::string folder) {
     disk_ = RasterDiskCache(std::move(folder));
+    workers_.reset();
     disk_.prune();
   }
+  // Takes over workers that were given requests before this cache existed (the first
+  // frame's images, asked for before the window was open), with their disk cache; the
+  // cache is not pruned here (pruneDiskCache, once the first frame is up).
+  void adoptWorkers(std::unique_ptr<RasterWorkers> workers);
+  void pruneDiskCache() const { disk_.prune(); }
 
   // The raster height used for a wanted pixel height: 16, then steps of 2^(1/4) up to 4096.
   static int rasterHeight(float pixelHeight);
@@ -99,6 +112,7 @@ class TextureCache {
   Log* log_;
   std::unique_ptr<TextureAtlas> atlas_;
   RasterDiskCache disk_;
+  std::unique_ptr<RasterWorkers> workers_;  // made with the first request
   std::map<Key, Entry, KeyLess> entries_;
   std::set<std::string, std::less<>> failed_;
   std::vector<std::int64_t> pageLastUsed_;  // reused by beginFrame
