@@ -2,13 +2,9 @@
 
 #include <cmath>
 #include <set>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
-#include "engine/data/json_limits.h"
 #include "engine/data/object_edit.h"
 
 namespace eng {
@@ -18,15 +14,6 @@ namespace {
 // Deeper object trees than this are refused (they are surely a mistake, and recursion
 // on data must stay bounded).
 constexpr int kMaxDepth = 32;
-
-std::string stripJsonPrefix(std::string what) {
-  // "[json.exception.parse_error.101] parse error at line 1 ..." -> "parse error at line 1 ..."
-  if (!what.empty() && what.front() == '[') {
-    const std::size_t close = what.find("] ");
-    if (close != std::string::npos) what = what.substr(close + 2);
-  }
-  return what;
-}
 
 std::string readVec3(const Json& v, Vec3& out, float defaultZ) {
   if (!v.is_array() || v.size() < 2 || v.size() > 3) return "expects [x, y] or [x, y, z], got " + describeJson(v);
@@ -41,119 +28,7 @@ std::string readVec3(const Json& v, Vec3& out, float defaultZ) {
   return {};
 }
 
-// Builds the same tree as Json::parse, faster, and stops as soon as arrays and objects go
-// deeper than the limit (the check costs one counter, not a second pass over the text).
-// An object's members are gathered first and put into it at its end, in one allocation:
-// grown member by member, the object's list copies every member it holds, whole subtrees
-// included, each time it grows (its keys are const, so they cannot be moved), which made a
-// map's layers and their tile lists be copied several times over.
-class TreeBuilder {
- public:
-  TreeBuilder(Json& out, int maxDepth) : root_(out), maxDepth_(maxDepth) {}
-
-  bool null() { return put(Json(nullptr)); }
-  bool boolean(bool v) { return put(Json(v)); }
-  bool number_integer(Json::number_integer_t v) { return put(Json(v)); }
-  bool number_unsigned(Json::number_unsigned_t v) { return put(Json(v)); }
-  bool number_float(Json::number_float_t v, const Json::string_t&) { return put(Json(v)); }
-  bool string(Json::string_t& v) { return put(Json(std::move(v))); }
-  bool binary(Json::binary_t& v) { return put(Json::binary(std::move(v))); }
-  bool key(Json::string_t& v) {
-    open_.back().key = std::move(v);
-    return true;
-  }
-  bool start_object(std::size_t) { return begin(true); }
-  bool start_array(std::size_t) { return begin(false); }
-  bool end_array() {
-    Json array = std::move(open_.back().array);
-    open_.pop_back();
-    return put(std::move(array));
-  }
-  bool end_object() {
-    Json object(Json::value_t::object);
-    auto& members = object.get_ref<Json::object_t&>();
-    Open& o = open_.back();
-    members.reserve(o.members.size());
-    // A key written twice keeps its first place and its last value, as Json::parse does.
-    // Long objects find their keys through an index (a hostile file may hold thousands).
-    std::unordered_map<std::string_view, std::size_t> index;
-    const bool indexed = o.members.size() > kLinearKeys;
-    for (auto& [key, value] : o.members) {
-      std::size_t at = members.size();
-      if (indexed) {
-        if (const auto it = index.find(key); it != index.end()) at = it->second;
-      } else {
-        for (std::size_t i = 0; i < members.size(); ++i) {
-          if ((members.begin() + static_cast<std::ptrdiff_t>(i))->first == key) {
-            at = i;
-            break;
-          }
-        }
-      }
-      if (at < members.size()) {
-        (members.begin() + static_cast<std::ptrdiff_t>(at))->second = std::move(value);
-        continue;
-      }
-      members.emplace_back(std::move(key), std::move(value));
-      if (indexed) index.emplace(members.back().first, at);
-    }
-    open_.pop_back();
-    return put(std::move(object));
-  }
-  template <class Exception>
-  bool parse_error(std::size_t, const std::string&, const Exception& e) {
-    throw e;  // as Json::parse does
-  }
-
- private:
-  static constexpr std::size_t kLinearKeys = 16;
-
-  struct Open {
-    bool isObject = false;
-    Json array;                                       // an array's items so far
-    std::vector<std::pair<std::string, Json>> members;  // an object's members so far
-    std::string key;                                  // the key of the member that comes next
-  };
-
-  bool begin(bool isObject) {
-    if (static_cast<int>(open_.size()) >= maxDepth_) return false;
-    Open& o = open_.emplace_back();
-    o.isObject = isObject;
-    if (!isObject) o.array = Json(Json::value_t::array);
-    return true;
-  }
-  bool put(Json&& v) {
-    if (open_.empty()) {
-      root_ = std::move(v);
-    } else if (Open& o = open_.back(); o.isObject) {
-      o.members.emplace_back(std::move(o.key), std::move(v));
-    } else {
-      o.array.get_ref<Json::array_t&>().push_back(std::move(v));
-    }
-    return true;
-  }
-
-  Json& root_;
-  int maxDepth_;
-  std::vector<Open> open_;
-};
-
 }  // namespace
-
-std::string parseJson(const std::string& text, Json& out) {
-  TreeBuilder builder(out, kMaxJsonDepth);
-  try {
-    if (Json::sax_parse(text, &builder)) return {};
-  } catch (const Json::exception& e) {
-    out = Json();
-    return stripJsonPrefix(e.what());
-  }
-  out = Json();
-  // Only a tree that went too deep stops the parse without an exception; the slow scan says
-  // where.
-  std::string deep = jsonNestingProblem(text);
-  return deep.empty() ? "the JSON is nested more than " + std::to_string(kMaxJsonDepth) + " deep" : deep;
-}
 
 void TemplateReader::problem(const ObjectDesc& o, const std::string& what) {
   problems_->push_back(source_ + ": " + describeObject(o) + ": " + what);
