@@ -4,6 +4,7 @@
 // method table that each class declares once, together with its designer fields.
 #include <functional>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,16 @@ struct FieldInfo {
   bool required = false;
 };
 
+// The contact callbacks of a component class, as bits of ClassInfo::contactHooks.
+enum ContactHook : std::uint8_t {
+  kHookCollisionEnter = 1,
+  kHookCollisionStay = 2,
+  kHookCollisionExit = 4,
+  kHookTriggerEnter = 8,
+  kHookTriggerStay = 16,
+  kHookTriggerExit = 32,
+};
+
 struct ClassInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> create;
@@ -40,6 +51,10 @@ struct ClassInfo {
   std::unordered_map<std::string, std::function<void(Component&, const MessageArg&)>> messages;
   // Whether the class has a frame step of its own; the runtime skips the others' no-op step.
   bool hasUpdate = true;
+  // Which contact callbacks the class has of its own (ContactHook bits): contacts that nobody
+  // hears are not handed out, and a touch that lasts is not even noted for a class without a
+  // stay callback.
+  std::uint8_t contactHooks = 0x3F;
 
   const FieldInfo* field(std::string_view fieldName) const;
   // The default of a field: its value in a freshly made component.
@@ -122,6 +137,20 @@ class ClassBuilder {
   ClassInfo& info_;
 };
 
+// The contact callbacks that T (or a base of it below Component) has of its own.
+template <class T>
+constexpr std::uint8_t contactHooksOf() {
+  using Callback = void (Component::*)(GameObject&);
+  std::uint8_t hooks = 0;
+  if (!std::is_same_v<decltype(&T::onCollisionEnter), Callback>) hooks |= kHookCollisionEnter;
+  if (!std::is_same_v<decltype(&T::onCollisionStay), Callback>) hooks |= kHookCollisionStay;
+  if (!std::is_same_v<decltype(&T::onCollisionExit), Callback>) hooks |= kHookCollisionExit;
+  if (!std::is_same_v<decltype(&T::onTriggerEnter), Callback>) hooks |= kHookTriggerEnter;
+  if (!std::is_same_v<decltype(&T::onTriggerStay), Callback>) hooks |= kHookTriggerStay;
+  if (!std::is_same_v<decltype(&T::onTriggerExit), Callback>) hooks |= kHookTriggerExit;
+  return hooks;
+}
+
 // The one ClassInfo of a component class T; T declares
 //   static constexpr const char* kClassName = "...";
 //   static void describe(ClassBuilder<T>&);   (optional for classes without fields)
@@ -131,6 +160,7 @@ const ClassInfo& classInfo() {
     ClassInfo i;
     i.name = T::kClassName;
     i.hasUpdate = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    i.contactHooks = contactHooksOf<T>();
     i.create = [] {
       std::unique_ptr<Component> c = std::make_unique<T>();
       return c;

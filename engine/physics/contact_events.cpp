@@ -16,6 +16,15 @@ constexpr int bucketOf(ContactKind kind, ContactPhase phase) {
   return static_cast<int>(kind) * 3 + static_cast<int>(phase);
 }
 
+// The callback that hears a contact of this kind in this phase.
+constexpr std::uint8_t hookOf(ContactKind kind, ContactPhase phase) {
+  const int shift = (kind == ContactKind::Collision ? 0 : 3) + static_cast<int>(phase);
+  return static_cast<std::uint8_t>(1u << shift);
+}
+
+static_assert(hookOf(ContactKind::Collision, ContactPhase::Stay) == kHookCollisionStay &&
+              hookOf(ContactKind::Trigger, ContactPhase::Exit) == kHookTriggerExit);
+
 ContactKind currentKind(const b2Fixture* a, const b2Fixture* b) {
   return a->IsSensor() || b->IsSensor() ? ContactKind::Trigger : ContactKind::Collision;
 }
@@ -86,12 +95,22 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return layersCollide(layerOfFixture(a), layerOfFixture(b));
 }
 
+bool PhysicsWorld::Impl::stayHeard(ContactKind kind, Collider2D& a, Collider2D& b) {
+  const std::uint8_t hook = kind == ContactKind::Collision ? kHookCollisionStay : kHookTriggerStay;
+  return ((a.impl().record->hooks() | b.impl().record->hooks()) & hook) != 0;
+}
+
 void PhysicsWorld::Impl::collectStays() {
+  // Most touches last (a rat inside a candy's circle, a crate on the ground) and few classes
+  // listen to that: a stay nobody hears is not noted.
   for (b2Contact* c = world.GetContactList(); c != nullptr; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
     b2Fixture* a = c->GetFixtureA();
     b2Fixture* b = c->GetFixtureB();
-    record(ContactPhase::Stay, kindOf(a, b), *colliderOf(a), *colliderOf(b));
+    const ContactKind kind = kindOf(a, b);
+    Collider2D& ca = *colliderOf(a);
+    Collider2D& cb = *colliderOf(b);
+    if (stayHeard(kind, ca, cb)) record(ContactPhase::Stay, kind, ca, cb);
   }
 }
 
@@ -188,7 +207,9 @@ void PhysicsWorld::Impl::updateManualPairs(bool withStays) {
     if (manualQueue.empty()) manualQueue.swap(queue);  // keeps the capacity
   }
   if (withStays) {
-    for (const ManualPair& p : manualPairs) record(ContactPhase::Stay, p.kind, *p.a, *p.b);
+    for (const ManualPair& p : manualPairs) {
+      if (stayHeard(p.kind, *p.a, *p.b)) record(ContactPhase::Stay, p.kind, *p.a, *p.b);
+    }
   }
 }
 
@@ -220,10 +241,12 @@ void PhysicsWorld::Impl::deliver(PhysicsObject& self, PhysicsObject& other, Cont
   GameObject& o = *self.object;
   if (o.isRemoved() || !o.activeInHierarchy()) return;
   GameObject& with = *other.object;
+  const std::uint8_t hook = hookOf(kind, phase);
+  if ((self.hooks() & hook) == 0) return;
   const std::vector<Component*>& receivers = self.receivers();
   for (std::size_t i = 0; i < receivers.size(); ++i) {
     Component* c = receivers[i];
-    if (!c->enabled() || !c->started()) continue;
+    if ((c->info().contactHooks & hook) == 0 || !c->enabled() || !c->started()) continue;
     try {
       if (kind == ContactKind::Collision) {
         if (phase == ContactPhase::Enter) c->onCollisionEnter(with);

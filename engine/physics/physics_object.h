@@ -74,11 +74,18 @@ struct PhysicsObject {
   std::size_t allIndex = 0;     // place in the world's list of records
   std::size_t movingIndex = 0;  // place in the world's list of moving records
 
-  // The components that hear contacts: all but the physics components themselves.
+  // The components that hear contacts: those with a contact callback of their own (the
+  // physics components themselves have none).
   const std::vector<Component*>& receivers();
+  // The ContactHook bits of all of them together.
+  std::uint8_t hooks() {
+    receivers();
+    return hooks_;
+  }
 
  private:
   std::vector<Component*> receivers_;
+  std::uint8_t hooks_ = 0;
   std::size_t seenComponents_ = static_cast<std::size_t>(-1);
 };
 

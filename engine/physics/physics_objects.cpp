@@ -98,10 +98,14 @@ const std::vector<Component*>& PhysicsObject::receivers() {
   const auto& all = object->components();
   if (all.size() != seenComponents_) {
     receivers_.clear();
+    hooks_ = 0;
     for (const auto& c : all) {
-      if (dynamic_cast<Rigidbody2D*>(c.get()) == nullptr && dynamic_cast<Collider2D*>(c.get()) == nullptr) {
-        receivers_.push_back(c.get());
+      const std::uint8_t hooks = c->info().contactHooks;
+      if (hooks == 0 || dynamic_cast<Rigidbody2D*>(c.get()) != nullptr || dynamic_cast<Collider2D*>(c.get()) != nullptr) {
+        continue;
       }
+      receivers_.push_back(c.get());
+      hooks_ |= hooks;
     }
     seenComponents_ = all.size();
   }
@@ -311,7 +315,13 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
   }
   if (!samePlace || angle != bodyAngle) {
     r.body->SetTransform(p, angle);
-    r.body->SetAwake(true);
+    // A kinematic body carried by its object, with nothing near it, need not be awake: Box2D
+    // would solve it as an island of its own every step for nothing. Once a body comes near,
+    // the pair wakes it (an awake body's island takes in the bodies it touches).
+    if (r.body->GetType() != b2_kinematicBody || r.body->GetContactList() != nullptr ||
+        r.body->GetLinearVelocity() != b2Vec2_zero || r.body->GetAngularVelocity() != 0) {
+      r.body->SetAwake(true);
+    }
     r.syncedPosition = p;
     r.syncedAngle = angle;
     r.turnOffBody = false;

@@ -36,10 +36,11 @@ void ParallaxController::CatchUp() {
   if (camera == nullptr) return;
   // Negative when the camera moved right.
   const float deltaX = lastCamPos.x - camera->position().x;
+  lastCamPos = camera->position();
+  if (deltaX == 0) return;  // a camera at rest (the girl standing, a pause) moves no layer
   adjustParallaxPositionsForArray(clouds, cloudLayerSpeedModifier, deltaX);
   adjustParallaxPositionsForArray(nearHills, nearHillLayerSpeedModifier, deltaX);
   adjustParallaxPositionsForArray(farHills, farHillLayerSpeedModifier, deltaX);
-  lastCamPos = camera->position();
 }
 
 void ParallaxController::adjustParallaxPositionsForArray(const std::vector<eng::ObjectRef>& layer, float factor,

@@ -75,6 +75,24 @@ TEST_F(PhysicsBodies, SleepingBodyWakesWhenDisplacedOrPushed) {
   EXPECT_GT(rb(crate).velocity().y, 0.0f);
 }
 
+// A kinematic block carried by displacement sleeps while nothing is near it; coming up to a
+// crate that fell asleep, it still wakes and pushes it.
+TEST_F(PhysicsBodies, CarriedKinematicFromFarAwayPushesASleepingCrate) {
+  box("floor", {0, 0}, {40, 1});
+  eng::GameObject& crate = box("crate", {10, 1.2f}, {1, 1}, Body::Dynamic);
+  eng::GameObject& block = box("block", {-10, 1.6f}, {1, 1.5f}, Body::Kinematic);
+  game.step(120);
+  ASSERT_FALSE(rb(crate).isAwake());
+  block.add<Mover>().perFrame = {0.05f, 0, 0};
+  game.step(120);  // 6 units: still far from the crate
+  EXPECT_FALSE(rb(crate).isAwake());
+  EXPECT_EQ(count("crate collision enter block", take()), 0);
+  game.step(300);  // 15 more: it reaches the crate at x 9 and goes on
+  EXPECT_EQ(count("crate collision enter block", take()), 1);
+  EXPECT_GT(crate.position().x, 11.0f);
+  EXPECT_GT(crate.position().x, block.position().x);
+}
+
 // A falling platform drops away by displacement under a girl who stood still long enough
 // to fall asleep.
 TEST_F(PhysicsBodies, SleepingBodyFallsWhenItsSupportIsDisplacedAway) {

@@ -86,6 +86,58 @@ TEST_F(PhysicsContacts, StayComesOncePerStepAndNotWhilePaused) {
   EXPECT_EQ(count("lift trigger stay zone", frames), 1);
 }
 
+// Hears trigger enters only.
+class EnterCounter : public eng::Component {
+ public:
+  static constexpr const char* kClassName = "EnterCounter";
+  int enters = 0;
+  void onTriggerEnter(eng::GameObject& /*other*/) override { ++enters; }
+};
+
+// Every callback comes from its base class.
+class InheritedRecorder : public ContactRecorder {
+ public:
+  static constexpr const char* kClassName = "InheritedRecorder";
+};
+
+// Stays are noted only for pairs that someone hears: each side is asked on its own, a callback
+// may come from a base class, and a listener added to a touching pair hears the next stay.
+TEST_F(PhysicsContacts, StaysReachOnlyAndEveryListenerOfThem) {
+  struct Case {
+    const char* name;
+    Body mover;
+  };
+  for (const Case c : {Case{"dynamic, Box2D's pair", Body::Dynamic}, Case{"kinematic, a displaced pair", Body::Kinematic}}) {
+    SCOPED_TRACE(c.name);
+    test::TestGame local;
+    std::vector<std::string> entries;
+    eng::GameObject& zone = local.make("zone", "Untagged", {0, 0, 0});
+    zone.add<eng::BoxCollider2D>().size = {4, 4};
+    zone.get<eng::BoxCollider2D>()->trigger_ = true;
+    EnterCounter& counter = zone.add<EnterCounter>();
+    eng::GameObject& mover = local.make("mover", "Untagged", {10, 0, 0});
+    auto& body = mover.add<eng::Rigidbody2D>();
+    body.type = c.mover == Body::Dynamic ? "dynamic" : "kinematic";
+    mover.add<eng::BoxCollider2D>().size = {1, 1};
+    mover.add<InheritedRecorder>().log = &entries;
+    local.step();
+    if (c.mover == Body::Dynamic) body.setGravityScale(0);
+
+    mover.setPosition({0, 0, 0});
+    local.step(3);
+    EXPECT_EQ(counter.enters, 1);
+    EXPECT_EQ(entries, (Strings{"mover trigger enter zone", "mover trigger stay zone", "mover trigger stay zone",
+                                "mover trigger stay zone"}));
+
+    entries.clear();
+    zone.add<ContactRecorder>().log = &entries;
+    local.step();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (Strings{"mover trigger stay zone", "zone trigger stay mover"}));
+    EXPECT_EQ(counter.enters, 1);
+  }
+}
+
 // The girl's collider becomes a trigger when she dies; a floor can turn into one too.
 TEST_F(PhysicsContacts, ColliderTurnedTriggerFallsThroughAndExitsAsACollisionWhenClear) {
   for (const bool switchFloor : {false, true}) {
