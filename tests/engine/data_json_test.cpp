@@ -52,7 +52,7 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
     SCOPED_TRACE(text);
     std::string plain;  // nlohmann's own message, without its "[json.exception...] " tag
     try {
-      eng::Json::parse(text);
+      [[maybe_unused]] const eng::Json parsed = eng::Json::parse(text);
     } catch (const eng::Json::exception& e) {
       plain = e.what();
       plain = plain.substr(plain.find("] ") + 2);
