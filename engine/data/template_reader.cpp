@@ -180,7 +180,8 @@ void TemplateReader::readComponents(const Json& j, ObjectDesc& o) {
         problem(o, className + "." + fieldName + ": unknown field");
         continue;
       }
-      const FieldValue base = currentValue(c, *f);
+      FieldValue base;
+      if (readsBase(f->type)) base = currentValue(c, *f);
       FieldValue typed;
       std::string e = jsonToField(value, f->type, resources_, typed, &base);
       if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {
