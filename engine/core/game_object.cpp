@@ -185,6 +185,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   Component& c = *components_.back();
   scene_.markStartPending();  // its creation callback runs at the next Scene::start()
+  scene_.noteComponentAdded();
   if (c.info().hasUpdate) {
     updating_.push_back(&c);
     scene_.noteUpdater(*this);

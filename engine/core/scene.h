@@ -2,6 +2,7 @@
 // A scene owns its objects and its physics world. It runs one frame step in a fixed order
 // (physics, contacts, frame steps, removals) and creates objects from templates.
 #include <limits>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ class Scene {
   // it at the start of every frame step, so components added in code start there.
   void start();
   void markStartPending() { startPending_ = true; }
+  // Counts the components added to objects of this scene: who caches what an object's
+  // components are compares it instead of looking at the object.
+  void noteComponentAdded() { ++componentsAdded_; }
+  std::uint64_t componentsAdded() const { return componentsAdded_; }
   // One frame step without physics or rendering: the frame steps of every active component
   // that existed when the step began, then the removals that are due.
   void updateComponents();
@@ -89,6 +94,7 @@ class Scene {
   std::map<GameObject*, double> removals_;  // object -> game time at which it goes
   double earliestRemoval_ = std::numeric_limits<double>::infinity();  // of removals_
   bool startPending_ = false;
+  std::uint64_t componentsAdded_ = 0;
 };
 
 }  // namespace eng

@@ -95,9 +95,10 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return layersCollide(layerOfFixture(a), layerOfFixture(b));
 }
 
-bool PhysicsWorld::Impl::stayHeard(ContactKind kind, Collider2D& a, Collider2D& b) {
+bool PhysicsWorld::Impl::stayHeard(ContactKind kind, Collider2D& a, Collider2D& b) const {
   const std::uint8_t hook = kind == ContactKind::Collision ? kHookCollisionStay : kHookTriggerStay;
-  return ((a.impl().record->hooks() | b.impl().record->hooks()) & hook) != 0;
+  const std::uint64_t added = scene.componentsAdded();
+  return ((a.impl().record->hooks(added) | b.impl().record->hooks(added)) & hook) != 0;
 }
 
 void PhysicsWorld::Impl::collectStays() {
@@ -242,8 +243,9 @@ void PhysicsWorld::Impl::deliver(PhysicsObject& self, PhysicsObject& other, Cont
   if (o.isRemoved() || !o.activeInHierarchy()) return;
   GameObject& with = *other.object;
   const std::uint8_t hook = hookOf(kind, phase);
-  if ((self.hooks() & hook) == 0) return;
-  const std::vector<Component*>& receivers = self.receivers();
+  const std::uint64_t added = scene.componentsAdded();
+  if ((self.hooks(added) & hook) == 0) return;
+  const std::vector<Component*>& receivers = self.receivers(added);
   for (std::size_t i = 0; i < receivers.size(); ++i) {
     Component* c = receivers[i];
     if ((c->info().contactHooks & hook) == 0 || !c->enabled() || !c->started()) continue;

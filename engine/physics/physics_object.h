@@ -75,18 +75,23 @@ struct PhysicsObject {
   std::size_t movingIndex = 0;  // place in the world's list of moving records
 
   // The components that hear contacts: those with a contact callback of their own (the
-  // physics components themselves have none).
-  const std::vector<Component*>& receivers();
+  // physics components themselves have none). `componentsAdded`: the scene's count of added
+  // components, which says whether the list made last time still holds.
+  const std::vector<Component*>& receivers(std::uint64_t componentsAdded) {
+    if (componentsAdded != seenComponents_) findReceivers(componentsAdded);
+    return receivers_;
+  }
   // The ContactHook bits of all of them together.
-  std::uint8_t hooks() {
-    receivers();
+  std::uint8_t hooks(std::uint64_t componentsAdded) {
+    if (componentsAdded != seenComponents_) findReceivers(componentsAdded);
     return hooks_;
   }
 
  private:
+  void findReceivers(std::uint64_t componentsAdded);
   std::vector<Component*> receivers_;
   std::uint8_t hooks_ = 0;
-  std::size_t seenComponents_ = static_cast<std::size_t>(-1);
+  std::uint64_t seenComponents_ = static_cast<std::uint64_t>(-1);
 };
 
 inline Collider2D* colliderOf(const b2Fixture* f) {

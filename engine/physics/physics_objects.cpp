@@ -94,22 +94,18 @@ b2BodyType toBox2D(BodyType type) {
 
 PhysicsObject::PhysicsObject(GameObject& o) : object(&o), weak(o.weak_from_this()) {}
 
-const std::vector<Component*>& PhysicsObject::receivers() {
-  const auto& all = object->components();
-  if (all.size() != seenComponents_) {
-    receivers_.clear();
-    hooks_ = 0;
-    for (const auto& c : all) {
-      const std::uint8_t hooks = c->info().contactHooks;
-      if (hooks == 0 || dynamic_cast<Rigidbody2D*>(c.get()) != nullptr || dynamic_cast<Collider2D*>(c.get()) != nullptr) {
-        continue;
-      }
-      receivers_.push_back(c.get());
-      hooks_ |= hooks;
+void PhysicsObject::findReceivers(std::uint64_t componentsAdded) {
+  receivers_.clear();
+  hooks_ = 0;
+  for (const auto& c : object->components()) {
+    const std::uint8_t hooks = c->info().contactHooks;
+    if (hooks == 0 || dynamic_cast<Rigidbody2D*>(c.get()) != nullptr || dynamic_cast<Collider2D*>(c.get()) != nullptr) {
+      continue;
     }
-    seenComponents_ = all.size();
+    receivers_.push_back(c.get());
+    hooks_ |= hooks;
   }
-  return receivers_;
+  seenComponents_ = componentsAdded;
 }
 
 PhysicsObject& PhysicsWorld::Impl::join(GameObject& object, Component& member) {

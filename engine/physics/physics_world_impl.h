@@ -118,7 +118,7 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
   void wakeTouching(b2Body* body);
   void collectStays();
   // Whether a component on either side has the stay callback of that kind.
-  static bool stayHeard(ContactKind kind, Collider2D& a, Collider2D& b);
+  bool stayHeard(ContactKind kind, Collider2D& a, Collider2D& b) const;
 
   // --- Pairs Box2D does not report (kinematic-static, kinematic-kinematic, and static-static
   // when one was displaced), found with the broadphase after each step and displacement.
