@@ -132,7 +132,8 @@ void GameParts::useMap(const std::string& mapFile, int buildIndex) {
 
 void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless) {
   store = std::move(theStore);
-  audio = std::make_unique<eng::AudioSystem>(headless, &log);
+  // Nothing is heard headless: no output is opened, so none has to be closed at the end.
+  audio = std::make_unique<eng::AudioSystem>(headless ? eng::AudioOutput::None : eng::AudioOutput::Device, &log);
   if (headless) services = std::make_unique<LoggingServices>(log);
   else services = std::make_unique<eng::SdlServices>(&log);
   runtime = std::make_unique<eng::Runtime>(input, *store, *audio, *resources, *services, registry, log);
@@ -177,7 +178,8 @@ int runGame(const Options& options) {
   // problems itself.
   parts.log.setLevel(options.logLevel.value_or(options.checkData ? eng::LogLevel::Error : eng::LogLevel::Warning));
   if (options.headless) {
-    // No window and no sound device; an explicit SDL_VIDEODRIVER still wins.
+    // No window and no sound device (the audio system opens no output at all); an explicit
+    // SDL_VIDEODRIVER still wins.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   }

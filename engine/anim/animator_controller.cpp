@@ -1,19 +1,16 @@
 #include "engine/anim/animator_controller.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
-#include "engine/data/json_limits.h"
+#include "engine/data/data_path.h"
+#include "engine/data/json_text.h"
 
 namespace eng {
 
 namespace {
 
-using nlohmann::json;
+using json = Json;  // keys in file order: the first unknown key named is the first written
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -113,24 +110,15 @@ bool readController(const json& root, Resources& resources, AnimatorControllerAs
 
 AnimatorControllerRef loadAnimatorController(const std::string& fullPath, const std::string& name,
                                              Resources& resources, std::string& error) {
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!readFile(fullPath, text).empty()) {
     error = fullPath + ": cannot be read";
     return nullptr;
   }
-  std::stringstream text;
-  text << in.rdbuf();
   json root;
-  if (const std::string deep = jsonNestingProblem(text.str()); !deep.empty()) {
-    error = fullPath + ": " + deep;
-    return nullptr;
-  }
-  try {
-    root = json::parse(text.str());
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 3, ..."
-    if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-    error = fullPath + ": malformed JSON: " + what;
+  if (const std::string bad = parseJson(text, root); !bad.empty()) {
+    // "the JSON is nested more than 256 deep (line 3)", or "parse error at line 3, ..."
+    error = fullPath + ": " + (bad.rfind("the JSON is nested", 0) == 0 ? bad : "malformed JSON: " + bad);
     return nullptr;
   }
   auto controller = std::make_shared<AnimatorControllerAsset>();

@@ -90,21 +90,27 @@ void warn(Log* log, const std::string& line) {
 
 struct AudioSystem::Impl {
   Log* log = nullptr;
+  bool noOutput = false;  // AudioOutput::None: never joins the mixer session
   bool joined = false;
   std::map<std::string, Mix_Chunk*> chunks;
   std::map<std::string, Mix_Music*> music;
   std::set<std::string> failed;  // reported once each
 };
 
-AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()) {
+AudioSystem::AudioSystem(AudioOutput output, Log* log) : impl_(std::make_unique<Impl>()) {
   impl_->log = log;
+  // No output: the mixer session is left alone (nothing opened, nothing to close).
+  if (output == AudioOutput::None) {
+    impl_->noOutput = true;
+    return;
+  }
   MixerSession& s = session();
   if (s.users++ > 0) {
     impl_->joined = s.open;
     return;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (!silent) {
+  if (output == AudioOutput::Device) {
     if (initAudio(nullptr)) {
       if (openMixer(kDeviceBufferFrames)) {
         s.open = true;
@@ -127,6 +133,7 @@ AudioSystem::AudioSystem(bool silent, Log* log) : impl_(std::make_unique<Impl>()
 }
 
 AudioSystem::~AudioSystem() {
+  if (impl_->noOutput) return;
   for (auto& [path, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
   for (auto& [path, mus] : impl_->music) Mix_FreeMusic(mus);  // halts it when it plays
   MixerSession& s = session();
@@ -139,7 +146,7 @@ AudioSystem::~AudioSystem() {
   s = MixerSession{};
 }
 
-bool AudioSystem::silent() const { return !session().open || session().dummy; }
+bool AudioSystem::silent() const { return impl_->noOutput || !session().open || session().dummy; }
 
 void AudioSystem::notePlayed(const std::string& path) {
   // Dropping the older half at twice the kept length costs one move per play on average.
@@ -173,6 +180,10 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
   }
   notePlayed(clip->path);
   musicOwnVolume_ = clamp01(volume);
+  if (impl_->noOutput) {
+    currentMusic_ = clip->path;  // plays as far as anyone can tell
+    return;
+  }
   if (!impl_->joined) return;
   if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {
     Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
@@ -199,7 +210,10 @@ void AudioSystem::setLevels(float music, float sound) {
   if (impl_->joined) Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
 }
 
-bool AudioSystem::musicPlaying() const { return impl_->joined && Mix_PlayingMusic() != 0; }
+bool AudioSystem::musicPlaying() const {
+  if (impl_->noOutput) return !currentMusic_.empty();
+  return impl_->joined && Mix_PlayingMusic() != 0;
+}
 
 bool AudioSystem::decoded(const std::string& path) const {
   return impl_->chunks.count(path) != 0 || impl_->music.count(path) != 0;

@@ -1,11 +1,12 @@
 #pragma once
-// Plays sounds on SDL_mixer. Without an audio device (or headless) it runs silently on
-// SDL's dummy driver, so every sound still loads and "plays". It keeps a list of what was
-// played so tests can check it. Clips are decoded on first play and cached. SDL_mixer has
-// one output per process: audio systems alive at the same time share it, and the first
-// one decides between the real device and the dummy driver. The mix is made in 32-bit
-// floats and passes through a peak limiter (engine/audio/limiter.h) on its way to the
-// device, so sounds that add up past full scale get quieter instead of clipping.
+// Plays sounds on SDL_mixer. Without an audio device it runs silently on SDL's dummy
+// driver, so every sound still loads and "plays"; with no output at all (a headless run)
+// it opens nothing and decodes nothing, and only keeps the list. Every kind keeps a list
+// of what was played so tests can check it. Clips are decoded on first play and cached.
+// SDL_mixer has one output per process: audio systems alive at the same time share it, and
+// the first one decides between the real device and the dummy driver. The mix is made in
+// 32-bit floats and passes through a peak limiter (engine/audio/limiter.h) on its way to
+// the device, so sounds that add up past full scale get quieter instead of clipping.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -17,11 +18,19 @@ namespace eng {
 
 class Log;
 
+// Where the sound goes.
+enum class AudioOutput {
+  Device,  // the real device, or the dummy driver with one log line when there is none
+  Silent,  // SDL's dummy driver: decoded and mixed, never heard (the tests)
+  None,    // no output, nothing decoded: what was played is only listed (headless runs)
+};
+
 class AudioSystem {
  public:
-  // silent = true never touches a real device (headless runs and tests); silent = false
-  // tries the real device and falls back to the dummy driver with one log line.
-  explicit AudioSystem(bool silent, Log* log = nullptr);
+  explicit AudioSystem(AudioOutput output, Log* log = nullptr);
+  // silent = true is AudioOutput::Silent, false AudioOutput::Device.
+  explicit AudioSystem(bool silent, Log* log = nullptr)
+      : AudioSystem(silent ? AudioOutput::Silent : AudioOutput::Device, log) {}
   ~AudioSystem();
 
   // Plays a clip once from its start, on a free channel.
@@ -36,8 +45,10 @@ class AudioSystem {
   float soundLevel() const { return soundLevel_; }
   // The volume the current music plays at (its own volume times the music level).
   float musicVolume() const { return musicOwnVolume_ * musicLevel_; }
-  // Whether the output is the silent dummy driver (asked for, or no device was found).
+  // Whether nothing is heard: the dummy driver (asked for, or no device was found) or no
+  // output at all.
   bool silent() const;
+  // Whether a music track plays (without an output: was started and not stopped).
   bool musicPlaying() const;
   // Whether a clip was decoded (cached) by an earlier play.
   bool decoded(const std::string& path) const;

@@ -1,7 +1,12 @@
 #include "engine/data/data_path.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace eng {
@@ -92,17 +97,62 @@ std::string fullPath(const std::string& dataDir, std::string_view path) {
   return out;
 }
 
+namespace {
+
+// An open file, closed when it goes.
+struct OpenFile {
+  int fd = -1;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Opens a regular file of at most `maxBytes` for reading and tells its size. Non-blocking,
+// so a FIFO in the data folder cannot hang the game: it is refused as not a regular file.
+std::string openRegular(const std::string& fullPath, std::size_t maxBytes, OpenFile& file, std::size_t& size) {
+  do file.fd = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  while (file.fd < 0 && errno == EINTR);
+  if (file.fd < 0) return errno == ENOENT || errno == ENOTDIR ? "no such file" : "cannot be opened";
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return "cannot read its size";
+  if (!S_ISREG(st.st_mode)) return "no such file";
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return "is too large (" + std::to_string(st.st_size) + " bytes)";
+  size = static_cast<std::size_t>(st.st_size);
+  return {};
+}
+
+// Reads `count` bytes from the start (fewer only at an early end of the file).
+bool readBytes(const OpenFile& file, std::size_t count, std::string& out) {
+  out.resize(count);
+  std::size_t got = 0;
+  while (got < count) {
+    const ssize_t n = ::read(file.fd, out.data() + got, count - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  return got == count;
+}
+
+}  // namespace
+
 std::string readFile(const std::string& fullPath, std::string& out, std::size_t maxBytes) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(fullPath, ec)) return "no such file";
-  const auto size = std::filesystem::file_size(fullPath, ec);
-  if (ec) return "cannot read its size";
-  if (size > maxBytes) return "is too large (" + std::to_string(size) + " bytes)";
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return "cannot be opened";
-  out.assign(static_cast<std::size_t>(size), '\0');
-  in.read(out.data(), static_cast<std::streamsize>(size));
-  if (static_cast<std::uintmax_t>(in.gcount()) != size) return "cannot be read";
+  OpenFile file;
+  std::size_t size = 0;
+  if (std::string e = openRegular(fullPath, maxBytes, file, size); !e.empty()) return e;
+  if (!readBytes(file, size, out)) return "cannot be read";
+  return {};
+}
+
+std::string readFileHead(const std::string& fullPath, std::string& out, std::size_t headBytes, bool& whole,
+                         std::size_t maxBytes) {
+  OpenFile file;
+  std::size_t size = 0;
+  if (std::string e = openRegular(fullPath, maxBytes, file, size); !e.empty()) return e;
+  const std::size_t count = std::min(size, headBytes);
+  if (!readBytes(file, count, out)) return "cannot be read";
+  whole = count == size;
   return {};
 }
 

@@ -26,6 +26,11 @@ std::string fullPath(const std::string& dataDir, std::string_view path);
 
 // Reads a whole file of at most `maxBytes`. Returns an error text, empty on success.
 std::string readFile(const std::string& fullPath, std::string& out, std::size_t maxBytes = 64u << 20);
+// Reads the first `headBytes` of such a file (all of it when it is shorter; `whole` tells
+// which), for what only needs its header: an image's size, a sound's signature. The errors
+// are readFile's, the size limit included.
+std::string readFileHead(const std::string& fullPath, std::string& out, std::size_t headBytes, bool& whole,
+                         std::size_t maxBytes = 64u << 20);
 
 bool isRegularFile(const std::string& fullPath);
 

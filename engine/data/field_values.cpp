@@ -191,6 +191,10 @@ std::string describeJson(const Json& v) {
   }
 }
 
+bool readsBase(FieldType type) {
+  return type == FieldType::Vec2 || type == FieldType::Vec3 || type == FieldType::Color;
+}
+
 std::string jsonToField(const Json& value, FieldType type, Resources& res, FieldValue& out, const FieldValue* base) {
   switch (type) {
     case FieldType::Bool:

@@ -22,6 +22,11 @@ using Json = nlohmann::ordered_json;
 std::string jsonToField(const Json& value, FieldType type, Resources& resources, FieldValue& out,
                         const FieldValue* base = nullptr);
 
+// Whether jsonToField reads `base` for a field of this type: vectors and colours, which data
+// may give member by member. (Finding the current value of another field costs a fresh
+// instance of its class when data has not set it.)
+bool readsBase(FieldType type);
+
 // Why a value that data gives field `f` lies outside the field's declared range ("is -1,
 // outside 0 to 1000"), or empty when it is inside or the field declares none.
 std::string rangeProblem(const FieldInfo& f, const FieldValue& value);

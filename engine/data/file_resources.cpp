@@ -22,6 +22,11 @@ constexpr std::size_t kMaxTemplateChain = 64;
 // 100 SVG user units (or 100 PNG pixels) are one world unit.
 constexpr float kUnitsPerWorldUnit = 100.0f;
 
+// The game's SVGs open their root element within the first few hundred bytes; a PNG's
+// size is in its first 24.
+constexpr std::size_t kImageHeadBytes = 4096;
+constexpr std::size_t kMaxImageFileBytes = 16u << 20;
+
 std::string lowerExtension(const std::string& path) {
   const std::size_t dot = path.rfind('.');
   const std::size_t slash = path.rfind('/');
@@ -58,14 +63,22 @@ SpriteRef FileResources::sprite(const std::string& path, std::string& error) {
     return nullptr;
   }
   const std::string full = fullPath(dataDir_, path);
+  // The size stands in the header: the root element of an SVG, the IHDR chunk of a PNG. The
+  // whole file is read only when the header does not tell it within the first bytes.
   std::string bytes;
-  const std::string readError = readFile(full, bytes, 16u << 20);
+  bool whole = false;
+  std::string readError = readFileHead(full, bytes, kImageHeadBytes, whole, kMaxImageFileBytes);
+  Vec2 units;
+  const auto sizeOf = [&ext, &units](const std::string& b) { return ext == "svg" ? svgSize(b, units) : pngSize(b, units); };
+  std::string sizeError = readError.empty() ? sizeOf(bytes) : std::string();
+  if (readError.empty() && !sizeError.empty() && !whole) {
+    readError = readFile(full, bytes, kMaxImageFileBytes);
+    if (readError.empty()) sizeError = sizeOf(bytes);
+  }
   if (!readError.empty()) {
     error = "sprite \"" + path + "\": " + readError + " (" + full + ")";
     return nullptr;
   }
-  Vec2 units;
-  const std::string sizeError = ext == "svg" ? svgSize(bytes, units) : pngSize(bytes, units);
   if (!sizeError.empty()) {
     error = "sprite \"" + path + "\": " + sizeError;
     return nullptr;
@@ -91,8 +104,10 @@ SoundRef FileResources::sound(const std::string& path, std::string& error) {
     return nullptr;
   }
   const std::string full = fullPath(dataDir_, path);
+  // Only the signature is checked here; the audio system decodes the file when it plays.
   std::string bytes;
-  const std::string readError = readFile(full, bytes, 64u << 20);
+  bool whole = false;
+  const std::string readError = readFileHead(full, bytes, 12, whole, 64u << 20);
   if (!readError.empty()) {
     error = "sound \"" + path + "\": " + readError + " (" + full + ")";
     return nullptr;

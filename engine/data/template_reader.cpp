@@ -5,7 +5,6 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/core/resources.h"
-#include "engine/data/json_limits.h"
 #include "engine/data/object_edit.h"
 
 namespace eng {
@@ -15,15 +14,6 @@ namespace {
 // Deeper object trees than this are refused (they are surely a mistake, and recursion
 // on data must stay bounded).
 constexpr int kMaxDepth = 32;
-
-std::string stripJsonPrefix(std::string what) {
-  // "[json.exception.parse_error.101] parse error at line 1 ..." -> "parse error at line 1 ..."
-  if (!what.empty() && what.front() == '[') {
-    const std::size_t close = what.find("] ");
-    if (close != std::string::npos) what = what.substr(close + 2);
-  }
-  return what;
-}
 
 std::string readVec3(const Json& v, Vec3& out, float defaultZ) {
   if (!v.is_array() || v.size() < 2 || v.size() > 3) return "expects [x, y] or [x, y, z], got " + describeJson(v);
@@ -39,16 +29,6 @@ std::string readVec3(const Json& v, Vec3& out, float defaultZ) {
 }
 
 }  // namespace
-
-std::string parseJson(const std::string& text, Json& out) {
-  if (std::string deep = jsonNestingProblem(text); !deep.empty()) return deep;
-  try {
-    out = Json::parse(text);
-  } catch (const Json::exception& e) {
-    return stripJsonPrefix(e.what());
-  }
-  return {};
-}
 
 void TemplateReader::problem(const ObjectDesc& o, const std::string& what) {
   problems_->push_back(source_ + ": " + describeObject(o) + ": " + what);
@@ -200,7 +180,8 @@ void TemplateReader::readComponents(const Json& j, ObjectDesc& o) {
         problem(o, className + "." + fieldName + ": unknown field");
         continue;
       }
-      const FieldValue base = currentValue(c, *f);
+      FieldValue base;
+      if (readsBase(f->type)) base = currentValue(c, *f);
       FieldValue typed;
       std::string e = jsonToField(value, f->type, resources_, typed, &base);
       if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/object_desc.h"
 #include "engine/data/field_values.h"
+#include "engine/data/json_text.h"
 
 namespace eng {
 
@@ -41,8 +42,5 @@ class TemplateReader {
   int depth_ = 0;
   int nextInnerId_ = -1;  // ids of extended templates inside children count down
 };
-
-// Reads `text` as JSON without throwing; returns an error text, empty on success.
-std::string parseJson(const std::string& text, Json& out);
 
 }  // namespace eng

@@ -71,11 +71,19 @@ bool TiledMapLoader::loadText(const std::string& mapPath, const std::string& tex
   }
 }
 
+bool TiledMapLoader::isTemplateFile(const std::string& cls) {
+  if (const auto it = templateFiles_.find(cls); it != templateFiles_.end()) return it->second;
+  const bool file = checkDataPath(cls).empty() && isRegularFile(fullPath(dataDir_, "templates/" + cls + ".json"));
+  templateFiles_.emplace(cls, file);
+  return file;
+}
+
 bool TiledMapLoader::readMap(const std::string& mapPath, const std::string& text, SceneDesc& out,
                              std::vector<std::string>& problems) {
   file_ = mapPath;
   problems_ = &problems;
   tilesets_.clear();
+  templateFiles_.clear();
   nextInnerId_ = -1;
   tilesDrawn_ = 0;
   objectsPlaced_ = 0;

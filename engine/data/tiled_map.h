@@ -4,6 +4,7 @@
 // object layers give the objects, each made from a template or a class named by its Tiled
 // class, with custom properties for tags, layers and fields. One tile is one world unit and
 // the map's bottom-left corner is at world (0, 0), y up. Format: docs/data.md.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class TiledMapLoader {
   bool setEngineField(ObjectDesc& o, const char* className, const char* fieldName, FieldValue value,
                       const std::string& context);
   Vec2 toWorld(float px, float py) const;
+  // Whether the class names a template file (asked once per class and map: a level places
+  // the same few classes hundreds of times).
+  bool isTemplateFile(const std::string& cls);
 
   std::string dataDir_;
   Resources& resources_;
@@ -61,6 +65,7 @@ class TiledMapLoader {
   int nextInnerId_ = -1;  // ids for the objects inside placed templates count down
   long long tilesDrawn_ = 0;
   long long objectsPlaced_ = 0;
+  std::map<std::string, bool, std::less<>> templateFiles_;  // class -> whether templates/<class>.json is a file
 };
 
 }  // namespace eng

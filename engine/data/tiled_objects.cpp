@@ -146,9 +146,7 @@ bool TiledMapLoader::readObject(const Json& j, Offset offset, ObjectDesc& o) {
   // The object's base: a template, a class, or an empty object.
   const ClassInfo* ownClass = nullptr;
   if (!cls.empty()) {
-    const bool templateFile =
-        checkDataPath(cls).empty() && isRegularFile(fullPath(dataDir_, "templates/" + cls + ".json"));
-    if (templateFile) {
+    if (isTemplateFile(cls)) {
       std::string error;
       const TemplateRef t = resources_.templ(cls, error);
       if (!t) {

@@ -227,7 +227,8 @@ void PropertyFields::applyClassProperty(ObjectDesc& o, const TiledProperty& p, c
       problem(cls->name + "." + member + ": unknown field");
       continue;
     }
-    const FieldValue base = currentValue(c, *f);
+    FieldValue base;
+    if (readsBase(f->type)) base = currentValue(c, *f);
     FieldValue typed;
     std::string e = memberToField(value, f->type, base, typed);
     if (!e.empty() || !(e = rangeProblem(*f, typed)).empty()) {
@@ -269,7 +270,8 @@ void PropertyFields::apply(ObjectDesc& o, const ClassInfo* ownClass, const std::
       problem(fieldName + ": is a list; write its items as " + p.name + "[0], " + p.name + "[1], ...");
       continue;
     }
-    const FieldValue current = currentValue(*t.component, *t.field);
+    FieldValue current;
+    if (readsBase(t.field->type)) current = currentValue(*t.component, *t.field);
     FieldValue typed;
     e = toField(p.type, p.value, t.field->type, &current, typed);
     if (!e.empty() || !(e = rangeProblem(*t.field, typed)).empty()) {

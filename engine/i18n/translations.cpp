@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/data_path.h"
 
 namespace eng {
 
@@ -15,14 +15,7 @@ namespace {
 
 constexpr char kContextSeparator = '\x04';  // what gettext puts between msgctxt and msgid
 
-bool readWhole(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
-  return static_cast<bool>(in) || in.eof();
-}
+bool readWhole(const std::string& path, std::string& out) { return readFile(path, out).empty(); }
 
 std::string trim(std::string_view s) {
   std::size_t a = 0, b = s.size();

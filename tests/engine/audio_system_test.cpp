@@ -1,5 +1,6 @@
 // Sounds on the real SDL_mixer, on the silent dummy driver: what was played, decoding and
-// caching, music, the audio source component and the fallback when there is no device.
+// caching, music, the audio source component and the fallback when there is no device;
+// the run without any output; and every sound of the game decoding.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -108,6 +109,67 @@ TEST(AudioSystem, AudioWithoutADeviceFallsBackToSilenceWithOneLine) {
   }
   if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
   else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioSystem, AudioWithoutAnOutputListsWhatPlayedAndOpensNothing) {
+  // Nothing else may hold the output, so that an opened one would show.
+  test::releaseSharedAudio();
+  eng::Log log;
+  log.setQuiet(true);
+  log.setCapture(true);
+  {
+    eng::AudioSystem audio(eng::AudioOutput::None, &log);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "no output, so none to close at the end";
+    EXPECT_TRUE(audio.silent());
+    // A file that would not decode is listed like any other: nothing is read.
+    auto broken = std::make_shared<eng::SoundAsset>(eng::SoundAsset{"sounds/broken.wav", "/no/such/file.wav"});
+    audio.playOnce(gameSound("sounds/jump.wav"));
+    audio.playOnce(broken);
+    audio.playMusic(gameSound("sounds/meadow_music.ogg"), 0.5f);
+    EXPECT_EQ(audio.played(), (std::vector<std::string>{"sounds/jump.wav", "sounds/broken.wav",
+                                                        "sounds/meadow_music.ogg"}));
+    EXPECT_FALSE(audio.decoded("sounds/jump.wav"));
+    EXPECT_FALSE(audio.decoded("sounds/meadow_music.ogg"));
+    EXPECT_TRUE(audio.musicPlaying());
+    audio.setLevels(0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.25f);
+    audio.playMusic(nullptr);
+    EXPECT_FALSE(audio.musicPlaying());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+  EXPECT_TRUE(log.captured().empty()) << log.captured().front();
+  // One without an output neither joins nor closes the output of another.
+  eng::AudioSystem shared(true);
+  { eng::AudioSystem none(eng::AudioOutput::None); }
+  shared.playOnce(gameSound("sounds/star.wav"));
+  EXPECT_TRUE(shared.decoded("sounds/star.wav"));
+}
+
+TEST(AudioSystem, AudioEverySoundOfTheGameDecodes) {
+  // Headless runs decode nothing, so a sound that only the window would fail on is caught
+  // here: every WAV and OGG of the data folder, as an effect and (OGG) as music.
+  eng::Log log;
+  log.setQuiet(true);
+  log.setCapture(true);
+  eng::AudioSystem audio(true, &log);
+  const std::filesystem::path data = DREAMHOP_SOURCE_DIR "/data";
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".wav" && ext != ".ogg")) continue;
+    const std::string path = std::filesystem::relative(entry.path(), data).generic_string();
+    const auto clip = std::make_shared<eng::SoundAsset>(eng::SoundAsset{path, entry.path().string()});
+    audio.playOnce(clip, 0.0f);
+    EXPECT_TRUE(audio.decoded(path)) << path;
+    if (ext == ".ogg") {
+      audio.playMusic(nullptr);
+      audio.playMusic(clip, 0.0f);
+      EXPECT_TRUE(audio.musicPlaying()) << path;
+    }
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 10) << "the game's sounds were found";
+  EXPECT_TRUE(log.captured().empty()) << log.captured().front();
 }
 
 TEST(AudioSystem, AudioSystemsAliveTogetherShareTheOutput) {

@@ -49,6 +49,51 @@ TEST(DataAssets, RealArtHasItsDocumentedSizes) {
   EXPECT_TRUE(loader.resources.sound("sounds/meadow_music.ogg", error)) << error;
 }
 
+TEST(DataAssets, SizesReadFromTheHeaderEqualTheWholeFile) {
+  // Sprites are read only as far as their header; the size must be the one of the whole
+  // file, also when the root element starts late or straddles the end of the first read.
+  TempData data;
+  const std::string comment = "<!-- " + std::string(5000, 'x') + " -->\n";
+  data.write("sprites/late.svg", comment + R"(<svg width="300" height="150"><rect/></svg>)");
+  for (const std::size_t pad : {4000, 4060, 4075, 4090, 4100}) {
+    data.write("sprites/straddle" + std::to_string(pad) + ".svg",
+               std::string(pad, ' ') + R"(<svg viewBox="0 0 640 480" width="320"><rect/></svg>)");
+  }
+  Loader fixture(data.dir());
+  struct Case {
+    std::string path;
+    eng::Vec2 size;
+  };
+  std::vector<Case> cases = {{"sprites/late.svg", {3.0f, 1.5f}}};
+  for (const int pad : {4000, 4060, 4075, 4090, 4100})
+    cases.push_back({"sprites/straddle" + std::to_string(pad) + ".svg", {3.2f, 4.8f}});
+  for (const Case& c : cases) {
+    std::string error;
+    const eng::SpriteRef s = fixture.resources.sprite(c.path, error);
+    ASSERT_TRUE(s) << c.path << ": " << error;
+    EXPECT_NEAR(s->size.x, c.size.x, 1e-6f) << c.path;
+    EXPECT_NEAR(s->size.y, c.size.y, 1e-6f) << c.path;
+  }
+  // Every image of the game: its size from the header is its size from the whole file.
+  Loader game("");
+  const std::filesystem::path sprites = DREAMHOP_SOURCE_DIR "/data/sprites";
+  int images = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sprites)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".svg" && ext != ".png")) continue;
+    const std::string path = "sprites/" + std::filesystem::relative(entry.path(), sprites).generic_string();
+    std::string bytes, error;
+    ASSERT_EQ(eng::readFile(entry.path().string(), bytes), "") << path;
+    eng::Vec2 whole;
+    ASSERT_EQ(ext == ".svg" ? eng::svgSize(bytes, whole) : eng::pngSize(bytes, whole), "") << path;
+    const eng::SpriteRef s = game.resources.sprite(path, error);
+    ASSERT_TRUE(s) << path << ": " << error;
+    EXPECT_EQ(s->size, whole * 0.01f) << path;
+    ++images;
+  }
+  EXPECT_GT(images, 100) << "the game's art was found";
+}
+
 TEST(DataAssets, BadImagesAndSoundsAreRefusedWithTheReason) {
   TempData data;
   data.write("sprites/mm.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="5mm"></svg>)");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/data/json_limits.h"
+#include "engine/data/json_text.h"
 #include "tests/engine/data_test_support.h"
 
 namespace {
@@ -112,6 +113,42 @@ TEST(DataLimits, DataBeyondTheLimitsIsAProblemOfItsFile) {
       EXPECT_EQ(p.find('\n'), std::string::npos) << p;
     }
     EXPECT_TRUE(found) << ::testing::PrintToString(problems);
+  }
+}
+
+TEST(DataLimits, JsonIsReadAsDeepAsTheLimitAndNoDeeper) {
+  // The readers count the depth while they build the tree: up to the limit the tree is what
+  // the plain parser makes, one level more is refused, and a broken text keeps its message.
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string problem;  // a part of the expected problem, empty when it reads
+  };
+  const std::vector<Case> cases = {
+      {"arrays as deep as the limit", nested(eng::kMaxJsonDepth), ""},
+      {"objects and arrays as deep as the limit",
+       std::string(eng::kMaxJsonDepth - 3, '[') + "{\"a\": [1, {\"b\": 2.5}]}" +
+           std::string(eng::kMaxJsonDepth - 4, ']') + ", true]",
+       ""},
+      {"brackets inside strings", "{\"s\": \"[[[[\\\"{{{{\", \"t\": [null, \"]]]\"]}", ""},
+      {"one level deeper", "[1,\n" + nested(eng::kMaxJsonDepth) + "]", "nested more than 256 deep (line 2)"},
+      {"deep, with the rest of the text broken", nested(100000).substr(0, 100000) + " oops", "nested more than 256 deep"},
+      {"a broken text", "{\"a\": [1, 2}", "parse error at line 1"},
+      {"an empty text", "", "parse error at line 1"},
+      {"text after the value", "{} {}", "parse error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    eng::Json tree;
+    const std::string problem = eng::parseJson(c.text, tree);
+    if (c.problem.empty()) {
+      ASSERT_EQ(problem, "");
+      EXPECT_EQ(tree, eng::Json::parse(c.text));
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+      EXPECT_EQ(problem.find("[json.exception"), std::string::npos) << problem;
+      EXPECT_TRUE(tree.is_null()) << "nothing half-read is left";
+    }
   }
 }
 
