@@ -132,8 +132,10 @@ void GameParts::useMap(const std::string& mapFile, int buildIndex) {
 
 void GameParts::buildRuntime(std::unique_ptr<eng::Store> theStore, bool headless) {
   store = std::move(theStore);
-  // Nothing is heard headless: no output is opened, so none has to be closed at the end.
-  audio = std::make_unique<eng::AudioSystem>(headless ? eng::AudioOutput::None : eng::AudioOutput::Device, &log);
+  // Nothing is heard headless: no output is opened, so none has to be closed at the end. A
+  // window opens its output once its first frame is up (WindowRun).
+  audio = headless ? std::make_unique<eng::AudioSystem>(eng::AudioOutput::None, &log)
+                   : std::make_unique<eng::AudioSystem>(eng::AudioOutput::Device, &log, true);
   if (headless) services = std::make_unique<LoggingServices>(log);
   else services = std::make_unique<eng::SdlServices>(&log);
   runtime = std::make_unique<eng::Runtime>(input, *store, *audio, *resources, *services, registry, log);

@@ -12,6 +12,7 @@
 #include "app/page_bridge.h"
 #include "app/save_on_leave.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/input/sdl_input.h"
@@ -219,8 +220,10 @@ class WindowRun {
       tellPageFrameDrawn(runtime.scene().buildIndex(), runtime.time().timeScale() == 0);
       if (lastRender_ == 0) {
         runtime.log().info("first frame presented");
-        // Kept under its size bound, once the first frame no longer waits for it.
+        // Kept under its size bound, once the first frame no longer waits for it; the sound
+        // output likewise opens now (its music starts where the first frame asked for it).
         renderer_->textures().pruneDiskCache();
+        runtime.audio().openOutput();
       }
       lastRender_ = beforeRender;
     }

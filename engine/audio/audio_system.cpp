@@ -91,19 +91,38 @@ void warn(Log* log, const std::string& line) {
 struct AudioSystem::Impl {
   Log* log = nullptr;
   bool noOutput = false;  // AudioOutput::None: never joins the mixer session
+  bool pending = false;   // a deferred device output, not opened yet
+  SoundRef pendingMusic;  // the music asked for meanwhile, started when it opens
   bool joined = false;
   std::map<std::string, Mix_Chunk*> chunks;
   std::map<std::string, Mix_Music*> music;
   std::set<std::string> failed;  // reported once each
 };
 
-AudioSystem::AudioSystem(AudioOutput output, Log* log) : impl_(std::make_unique<Impl>()) {
+AudioSystem::AudioSystem(AudioOutput output, Log* log, bool deferOpen) : impl_(std::make_unique<Impl>()) {
   impl_->log = log;
   // No output: the mixer session is left alone (nothing opened, nothing to close).
   if (output == AudioOutput::None) {
     impl_->noOutput = true;
     return;
   }
+  if (deferOpen && output == AudioOutput::Device) {
+    impl_->pending = true;
+    return;
+  }
+  open(output);
+}
+
+void AudioSystem::openOutput() {
+  if (!impl_->pending) return;
+  impl_->pending = false;
+  open(AudioOutput::Device);
+  if (impl_->pendingMusic) startMusic(impl_->pendingMusic);
+  impl_->pendingMusic = nullptr;
+}
+
+void AudioSystem::open(AudioOutput output) {
+  Log* log = impl_->log;
   MixerSession& s = session();
   if (s.users++ > 0) {
     impl_->joined = s.open;
@@ -133,7 +152,7 @@ AudioSystem::AudioSystem(AudioOutput output, Log* log) : impl_(std::make_unique<
 }
 
 AudioSystem::~AudioSystem() {
-  if (impl_->noOutput) return;
+  if (impl_->noOutput || impl_->pending) return;
   for (auto& [path, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
   for (auto& [path, mus] : impl_->music) Mix_FreeMusic(mus);  // halts it when it plays
   MixerSession& s = session();
@@ -146,7 +165,7 @@ AudioSystem::~AudioSystem() {
   s = MixerSession{};
 }
 
-bool AudioSystem::silent() const { return impl_->noOutput || !session().open || session().dummy; }
+bool AudioSystem::silent() const { return impl_->noOutput || impl_->pending || !session().open || session().dummy; }
 
 void AudioSystem::notePlayed(const std::string& path) {
   // Dropping the older half at twice the kept length costs one move per play on average.
@@ -176,14 +195,20 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
   if (!clip) {
     if (impl_->joined) Mix_HaltMusic();
     currentMusic_.clear();
+    impl_->pendingMusic = nullptr;
     return;
   }
   notePlayed(clip->path);
   musicOwnVolume_ = clamp01(volume);
-  if (impl_->noOutput) {
+  if (impl_->noOutput || impl_->pending) {
     currentMusic_ = clip->path;  // plays as far as anyone can tell
+    if (impl_->pending) impl_->pendingMusic = clip;
     return;
   }
+  startMusic(clip);
+}
+
+void AudioSystem::startMusic(const SoundRef& clip) {
   if (!impl_->joined) return;
   if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {
     Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
@@ -211,7 +236,7 @@ void AudioSystem::setLevels(float music, float sound) {
 }
 
 bool AudioSystem::musicPlaying() const {
-  if (impl_->noOutput) return !currentMusic_.empty();
+  if (impl_->noOutput || impl_->pending) return !currentMusic_.empty();
   return impl_->joined && Mix_PlayingMusic() != 0;
 }
 

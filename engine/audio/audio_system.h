@@ -27,11 +27,17 @@ enum class AudioOutput {
 
 class AudioSystem {
  public:
-  explicit AudioSystem(AudioOutput output, Log* log = nullptr);
+  // `deferOpen` (with AudioOutput::Device): the output opens at openOutput(), not here, so
+  // that a window's first frame need not wait for the sound system (a machine without a
+  // device spends a tenth of a second falling back to the dummy driver). Until then what is
+  // played is listed, and the music asked for starts when the output opens.
+  explicit AudioSystem(AudioOutput output, Log* log = nullptr, bool deferOpen = false);
   // silent = true is AudioOutput::Silent, false AudioOutput::Device.
   explicit AudioSystem(bool silent, Log* log = nullptr)
       : AudioSystem(silent ? AudioOutput::Silent : AudioOutput::Device, log) {}
   ~AudioSystem();
+  // Opens a deferred output (nothing when it is open already or there is none).
+  void openOutput();
 
   // Plays a clip once from its start, on a free channel.
   void playOnce(const SoundRef& clip, float volume = 1.0f);
@@ -61,6 +67,8 @@ class AudioSystem {
 
  private:
   void notePlayed(const std::string& path);
+  void open(AudioOutput output);
+  void startMusic(const SoundRef& clip);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;

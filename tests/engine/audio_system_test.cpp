@@ -145,6 +145,41 @@ TEST(AudioSystem, AudioWithoutAnOutputListsWhatPlayedAndOpensNothing) {
   EXPECT_TRUE(shared.decoded("sounds/star.wav"));
 }
 
+TEST(AudioSystem, AudioDeferredOutputOpensWhenAskedAndStartsTheMusicAskedForMeanwhile) {
+  test::releaseSharedAudio();
+  // No device here either way: the dummy driver stands in, as on a machine without sound.
+  const char* before = std::getenv("SDL_AUDIODRIVER");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  {
+    eng::Log log;
+    log.setQuiet(true);
+    eng::AudioSystem audio(eng::AudioOutput::Device, &log, true);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing opened before it is asked";
+    audio.playOnce(gameSound("sounds/jump.wav"));
+    audio.playMusic(gameSound("sounds/candy.wav"), 0.5f);
+    audio.playMusic(gameSound("sounds/meadow_music.ogg"), 0.5f);
+    EXPECT_TRUE(audio.musicPlaying());
+    EXPECT_FALSE(audio.decoded("sounds/jump.wav"));
+
+    audio.openOutput();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(audio.musicPlaying());
+    EXPECT_TRUE(audio.decoded("sounds/meadow_music.ogg")) << "the last music asked for";
+    EXPECT_FALSE(audio.decoded("sounds/candy.wav"));
+    EXPECT_EQ(audio.played(), (std::vector<std::string>{"sounds/jump.wav", "sounds/candy.wav",
+                                                        "sounds/meadow_music.ogg"}));
+    audio.openOutput();  // once only
+    audio.playOnce(gameSound("sounds/jump.wav"));
+    EXPECT_TRUE(audio.decoded("sounds/jump.wav"));
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed with it";
+  { eng::AudioSystem neverOpened(eng::AudioOutput::Device, nullptr, true); }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(AudioSystem, AudioEverySoundOfTheGameDecodes) {
   // Headless runs decode nothing, so a sound that only the window would fail on is caught
   // here: every WAV and OGG of the data folder, as an effect and (OGG) as music.
