@@ -23,6 +23,7 @@
 #include "engine/render/raster_disk_cache.h"
 #include "engine/render/sprite_asset.h"
 #include "engine/render/svg_raster.h"
+#include "engine/render/text_and_size_less.h"
 
 namespace eng {
 
@@ -55,14 +56,6 @@ class RasterWorkers {
     bool done = false;
     SvgRaster result;
   };
-  struct KeyLess {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      const int c = std::string_view(a.first).compare(std::string_view(b.first));
-      return c != 0 ? c < 0 : a.second < b.second;
-    }
-  };
   using Key = std::pair<std::string, int>;
   void work();
 
@@ -70,7 +63,7 @@ class RasterWorkers {
   int threads_;
   mutable std::mutex mutex_;
   std::condition_variable wake_, finished_;
-  std::map<Key, std::shared_ptr<Job>, KeyLess> jobs_;
+  std::map<Key, std::shared_ptr<Job>, TextAndSizeLess> jobs_;
   std::deque<std::shared_ptr<Job>> queue_;
   std::vector<std::thread> workers_;
   bool stopping_ = false;

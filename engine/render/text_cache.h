@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/text_and_size_less.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
@@ -54,15 +56,7 @@ class TextCache {
   bool fontFailed_ = false;
   std::map<int, TTF_Font*> fonts_;
   // By (text, pixel size); found without copying the text.
-  struct KeyLess {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      const int c = std::string_view(a.first).compare(std::string_view(b.first));
-      return c != 0 ? c < 0 : a.second < b.second;
-    }
-  };
-  std::map<std::pair<std::string, int>, Entry, KeyLess> texts_;
+  std::map<std::pair<std::string, int>, Entry, TextAndSizeLess> texts_;
   std::int64_t frame_ = 0;
 };
 

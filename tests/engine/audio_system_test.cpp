@@ -22,6 +22,27 @@ eng::SoundRef gameSound(const std::string& path) {
   return std::make_shared<eng::SoundAsset>(eng::SoundAsset{path, DREAMHOP_SOURCE_DIR "/data/" + path});
 }
 
+// A machine without sound while it lives: SDL is asked for a driver that does not exist.
+class NoSoundDevice {
+ public:
+  NoSoundDevice() {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    had_ = before != nullptr;
+    if (had_) saved_ = before;
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  }
+  ~NoSoundDevice() {
+    if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+  }
+  NoSoundDevice(const NoSoundDevice&) = delete;
+  NoSoundDevice& operator=(const NoSoundDevice&) = delete;
+
+ private:
+  bool had_ = false;
+  std::string saved_;
+};
+
 TEST(AudioSystem, AudioSilentSystemPlaysEverySoundAndListsIt) {
   eng::Log log;
   log.setQuiet(true);
@@ -91,10 +112,7 @@ TEST(AudioSystem, AudioUndecodableFileIsListedAndReportedOnce) {
 TEST(AudioSystem, AudioWithoutADeviceFallsBackToSilenceWithOneLine) {
   // This one must open the output itself, not join the one the tests share.
   test::releaseSharedAudio();
-  // A driver that does not exist stands for a machine without sound.
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before != nullptr ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  const NoSoundDevice noDevice;
   {
     eng::Log log;
     log.setQuiet(true);
@@ -107,8 +125,6 @@ TEST(AudioSystem, AudioWithoutADeviceFallsBackToSilenceWithOneLine) {
     EXPECT_TRUE(audio.decoded("sounds/jump.wav"));
     EXPECT_EQ(audio.played(), std::vector<std::string>{"sounds/jump.wav"});
   }
-  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioSystem, AudioWithoutAnOutputListsWhatPlayedAndOpensNothing) {
@@ -147,10 +163,8 @@ TEST(AudioSystem, AudioWithoutAnOutputListsWhatPlayedAndOpensNothing) {
 
 TEST(AudioSystem, AudioDeferredOutputOpensWhenAskedAndStartsTheMusicAskedForMeanwhile) {
   test::releaseSharedAudio();
-  // No device here either way: the dummy driver stands in, as on a machine without sound.
-  const char* before = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = before != nullptr ? before : "";
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  // The dummy driver stands in for the device, as on a machine without sound.
+  const NoSoundDevice noDevice;
   {
     eng::Log log;
     log.setQuiet(true);
@@ -176,8 +190,6 @@ TEST(AudioSystem, AudioDeferredOutputOpensWhenAskedAndStartsTheMusicAskedForMean
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "closed with it";
   { eng::AudioSystem neverOpened(eng::AudioOutput::Device, nullptr, true); }
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-  if (before != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-  else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(AudioSystem, AudioEverySoundOfTheGameDecodes) {
