@@ -1,8 +1,8 @@
 #pragma once
 // A scene owns its objects and its physics world. It runs one frame step in a fixed order
 // (physics, contacts, frame steps, removals) and creates objects from templates.
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
