@@ -221,6 +221,18 @@ void expectAttemptKeysCleared(const nlohmann::json& store) {
   }
 }
 
+void expectBonusWon(const nlohmann::json& end, int world, int bonusScene, int puzzleScene) {
+  const std::string level = "level" + std::to_string(world) + "-";
+  EXPECT_EQ(end["scene"], puzzleScene) << "with world " << world << "'s puzzle whole, its puzzle screen follows";
+  EXPECT_EQ(end["visited"], nlohmann::json::array({bonusScene, puzzleScene})) << "no life lost on the way";
+  const nlohmann::json& store = end["store"];
+  EXPECT_EQ(store.value(level + "1", 0), 4);
+  EXPECT_EQ(store.value(level + "2", 0), 3) << "the next level stays open as it was";
+  EXPECT_EQ(store.value(level + "8", 0), 3) << "the other levels are left alone";
+  EXPECT_EQ(store.value("vidas", 0), 3);
+  expectAttemptKeysCleared(store);
+}
+
 bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour) {
   for (const nlohmann::json& b : object.value("behaviours", nlohmann::json::array())) {
     if (b == behaviour) return true;

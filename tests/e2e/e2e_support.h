@@ -67,6 +67,11 @@ std::vector<nlohmann::json> objectsNamed(const nlohmann::json& state, const std:
 // A won or left level clears the keys of its attempt from the store: the doll and the piece
 // taken so far, the checkpoint and the timed level's clock; fails the test for each one left.
 void expectAttemptKeysCleared(const nlohmann::json& store);
+// The end of world `world`'s bonus level (scene `bonusScene`) won without a life lost, from a
+// store in which every level of the world held 3: the world's puzzle screen (`puzzleScene`)
+// follows, the bonus's key "level<world>-1" holds 4, the world's other levels keep their 3,
+// the lives are whole and the attempt keys are cleared.
+void expectBonusWon(const nlohmann::json& end, int world, int bonusScene, int puzzleScene);
 // Whether an object of the end state has the behaviour (its class name) among its "behaviours".
 bool hasBehaviour(const nlohmann::json& object, const std::string& behaviour);
 // Where the object named `name` of the Tiled map at `mapPath` stands in the world: its

@@ -71,15 +71,7 @@ TEST(E2eLevel31Bonus, TheOrdinaryGirlTakesTheDollAndWinsWithFour) {
   expectScreenshot(winShot);
   EXPECT_EQ(atDoor["store"].value("level3-1", 0), 4) << "the doll turns a 3 into a 4";
 
-  const Json end = play();
-  EXPECT_EQ(end["scene"], kWorld3PuzzleComplete) << "with world 3's puzzle whole, its puzzle screen follows";
-  EXPECT_EQ(end["visited"], Json::array({kBonusScene, kWorld3PuzzleComplete})) << "no life lost on the way";
-  const Json& store = end["store"];
-  EXPECT_EQ(store.value("level3-1", 0), 4);
-  EXPECT_EQ(store.value("level3-2", 0), 3) << "the next level stays open as it was";
-  EXPECT_EQ(store.value("level3-8", 0), 3) << "the other levels are left alone";
-  EXPECT_EQ(store.value("vidas", 0), 3);
-  e2e::expectAttemptKeysCleared(store);
+  e2e::expectBonusWon(play(), 3, kBonusScene, kWorld3PuzzleComplete);
 }
 
 // The same town made harder and richer, not a copy: a darker night, more bats and candles

@@ -106,15 +106,7 @@ TEST(E2eLevel41Bonus, TheOrdinaryGirlTakesTheDollAndWinsWithFour) {
   expectScreenshot(winShot);
   EXPECT_EQ(atDoor["store"].value("level4-1", 0), 4) << "the doll turns a 3 into a 4";
 
-  const Json end = play();
-  EXPECT_EQ(end["scene"], kWorld4PuzzleComplete) << "with world 4's puzzle whole, its puzzle screen follows";
-  EXPECT_EQ(end["visited"], Json::array({kBonusScene, kWorld4PuzzleComplete})) << "no life lost on the way";
-  const Json& store = end["store"];
-  EXPECT_EQ(store.value("level4-1", 0), 4);
-  EXPECT_EQ(store.value("level4-2", 0), 3) << "the next level stays open as it was";
-  EXPECT_EQ(store.value("level4-8", 0), 3) << "the other levels are left alone";
-  EXPECT_EQ(store.value("vidas", 0), 3);
-  e2e::expectAttemptKeysCleared(store);
+  e2e::expectBonusWon(play(), 4, kBonusScene, kWorld4PuzzleComplete);
 }
 
 // The same place made harder, not a copy: a warm sunset sky where 4-1's is cool, 4-1's rides
