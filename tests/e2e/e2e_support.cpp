@@ -215,6 +215,13 @@ std::optional<std::pair<std::string, int>> planStep(const std::string& line) {
 
 }  // namespace
 
+nlohmann::json playReplay(const std::string& replay, int frames, const std::string& screenshot) {
+  std::vector<std::string> args{"--headless", "--replay", replay};
+  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
+  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+  return runForState(args, std::filesystem::path(replay).filename().string());
+}
+
 void expectAttemptKeysCleared(const nlohmann::json& store) {
   for (const char* key : {"bonecaTake", "puzzleTake", "checkPoint", "time"}) {
     EXPECT_FALSE(store.contains(key)) << "the attempt key " << key << " is left";

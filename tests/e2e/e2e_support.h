@@ -59,6 +59,9 @@ int markFrame(const std::string& replay, const std::string& name);
 // the end state it wrote: an empty object, with a test failure naming `what`, when it wrote
 // none. `run` receives the run's result when given.
 nlohmann::json runForState(std::vector<std::string> args, const std::string& what, RunResult* run = nullptr);
+// Plays the replay file at `replay` headless (its first `frames` frame steps, or all of them
+// with 0; a screenshot of the last one when `screenshot` is given) and returns the end state.
+nlohmann::json playReplay(const std::string& replay, int frames = 0, const std::string& screenshot = "");
 
 // The end state's first object named `name`, or null when there is none (it is gone).
 const nlohmann::json* findObject(const nlohmann::json& state, const std::string& name);

@@ -30,10 +30,7 @@ constexpr int kWorld2Map = 13;
 int markFrame(const std::string& name) { return e2e::markFrame(kReplays + "2-8.replay", name); }
 
 Json play(int frames = 0, const std::string& screenshot = "") {
-  std::vector<std::string> args{"--headless", "--replay", kReplays + "2-8.replay"};
-  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
-  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  return e2e::runForState(args, "2-8.replay");
+  return e2e::playReplay(kReplays + "2-8.replay", frames, screenshot);
 }
 
 // The map's object `name`: its world position (y up from the map's bottom) and the value of

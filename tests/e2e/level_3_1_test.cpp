@@ -31,10 +31,7 @@ constexpr int kWorld3Map = 22;
 int markFrame(const std::string& name) { return e2e::markFrame(kReplays + "3-1.replay", name); }
 
 Json play(int frames = 0, const std::string& screenshot = "") {
-  std::vector<std::string> args{"--headless", "--replay", kReplays + "3-1.replay"};
-  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
-  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  return e2e::runForState(args, "3-1.replay");
+  return e2e::playReplay(kReplays + "3-1.replay", frames, screenshot);
 }
 
 using e2e::hasBehaviour;

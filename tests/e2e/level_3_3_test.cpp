@@ -29,10 +29,7 @@ constexpr int kWorld3Map = 22;
 int markFrame(const std::string& name) { return e2e::markFrame(kReplays + "3-3.replay", name); }
 
 Json play(int frames = 0, const std::string& screenshot = "") {
-  std::vector<std::string> args{"--headless", "--replay", kReplays + "3-3.replay"};
-  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
-  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  return e2e::runForState(args, "3-3.replay");
+  return e2e::playReplay(kReplays + "3-3.replay", frames, screenshot);
 }
 
 // The map's objects by name: their centre in the world (y up from the map's bottom) and

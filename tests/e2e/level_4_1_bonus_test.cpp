@@ -18,6 +18,7 @@
 namespace {
 
 using e2e::expectScreenshot;
+using e2e::hasBehaviour;
 using e2e::screenshotPath;
 
 using Json = nlohmann::json;
@@ -30,16 +31,9 @@ constexpr int kWorld4PuzzleComplete = 56;
 int markFrame(const std::string& name) { return e2e::markFrame(kReplays + "4-1-bonus.replay", name); }
 
 Json play(int frames = 0, const std::string& screenshot = "") {
-  std::vector<std::string> args{"--headless", "--replay", kReplays + "4-1-bonus.replay"};
-  if (frames > 0) args.insert(args.end(), {"--frames", std::to_string(frames)});
-  if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
-  return e2e::runForState(args, "4-1-bonus.replay");
+  return e2e::playReplay(kReplays + "4-1-bonus.replay", frames, screenshot);
 }
 
-bool hasBehaviour(const Json& object, const std::string& behaviour) {
-  const Json& all = object.value("behaviours", Json::array());
-  return std::find(all.begin(), all.end(), behaviour) != all.end();
-}
 
 const std::vector<std::string> kCast{"StarPlatform", "Balanco2",       "BlocoEspinho", "RespawnObject",
                                      "EnemyGenerator", "Boneca", "Puzzle"};
