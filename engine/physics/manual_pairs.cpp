@@ -105,11 +105,11 @@ void PhysicsWorld::Impl::meetIfTouching(Collider2D& c, b2Fixture& f, b2Fixture& 
   record(ContactPhase::Enter, kind, c, cg);
 }
 
-void PhysicsWorld::Impl::refreshNear(Collider2D& c, bool withStatics) {
+void PhysicsWorld::Impl::refreshNear(Collider2D& c) {
   Collider2D::Impl& i = c.impl();
   const b2AABB& box = i.fixture->GetAABB(0);
   const bool inside = i.nearProxy >= 0 && i.nearBox.Contains(box);
-  if (inside && (!withStatics || i.nearEpoch == staticEpoch)) return;
+  if (inside && i.nearEpoch == staticEpoch) return;
   if (!inside) {
     i.nearBox = grown(box, kNearMargin);
     // The tree keeps a box that holds the near box (it may keep an older, larger one).
@@ -125,7 +125,6 @@ void PhysicsWorld::Impl::refreshNear(Collider2D& c, bool withStatics) {
       k->impl().nearMovers.push_back(&c);
     }
   }
-  if (!withStatics) return;
   i.nearEpoch = staticEpoch;
   i.nearStatics.clear();
   queryScratch.clear();
@@ -136,18 +135,24 @@ void PhysicsWorld::Impl::refreshNear(Collider2D& c, bool withStatics) {
   }
 }
 
-void PhysicsWorld::Impl::meetNear(Collider2D& c) {
+void PhysicsWorld::Impl::meetNear(Collider2D& c, bool staticSelf) {
   Collider2D::Impl& i = c.impl();
   b2Fixture& f = *i.fixture;
   const b2AABB box = grown(f.GetAABB(0), kTouchSlack);
   // A disabled body's fixtures have no box.
   for (b2Fixture* g : i.nearStatics) {
-    if (g->GetBody()->IsEnabled() && b2TestOverlap(box, g->GetAABB(0))) meetIfTouching(c, f, *g, false, true);
+    if (g->GetBody()->IsEnabled() && b2TestOverlap(box, g->GetAABB(0))) meetIfTouching(c, f, *g, staticSelf, true);
   }
   for (Collider2D* k : i.nearMovers) {
     b2Fixture& g = *k->impl().fixture;  // a collider leaves the movers before its fixture goes
-    if (g.GetBody()->IsEnabled() && b2TestOverlap(box, g.GetAABB(0))) meetIfTouching(c, f, g, false, true);
+    if (g.GetBody()->IsEnabled() && b2TestOverlap(box, g.GetAABB(0))) meetIfTouching(c, f, g, staticSelf, true);
   }
+}
+
+bool PhysicsWorld::Impl::isMover(const PhysicsObject& r) {
+  const b2Body* body = r.body;
+  if (body == nullptr || !body->IsEnabled()) return false;
+  return body->GetType() == b2_kinematicBody || (body->GetType() == b2_staticBody && r.movedStatic);
 }
 
 void PhysicsWorld::Impl::leaveNearMovers(Collider2D& c) {
@@ -181,14 +186,12 @@ void PhysicsWorld::Impl::updateManualPairs(bool withStays) {
     // New pairs: only the fixtures of non-dynamic bodies that moved (or appeared) are looked up.
     std::vector<PhysicsObject*> queue;
     queue.swap(manualQueue);
-    // Movers first bring their near boxes up to date, so that each kinematic collider finds
-    // the others where they are now.
+    // Movers first bring their near boxes up to date, so that each finds the others where
+    // they are now.
     for (PhysicsObject* r : queue) {
-      const b2Body* body = r->body;
-      if (body == nullptr || !body->IsEnabled()) continue;
-      const bool kinematic = body->GetType() == b2_kinematicBody;
-      if (!kinematic && !(body->GetType() == b2_staticBody && r->movedStatic)) continue;
-      for (Collider2D* c : r->colliders) refreshNear(*c, kinematic);
+      if (isMover(*r)) {
+        for (Collider2D* c : r->colliders) refreshNear(*c);
+      }
     }
     for (PhysicsObject* r : queue) {
       r->queued = false;
@@ -196,10 +199,13 @@ void PhysicsWorld::Impl::updateManualPairs(bool withStays) {
       r->displaced = false;
       b2Body* body = r->body;
       if (body == nullptr || !body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
-      if (body->GetType() == b2_kinematicBody) {
-        for (Collider2D* c : r->colliders) meetNear(*c);
+      const bool isStatic = body->GetType() == b2_staticBody;
+      if (isMover(*r) && (!isStatic || displaced)) {
+        for (Collider2D* c : r->colliders) meetNear(*c, isStatic);
         continue;
       }
+      // A static collider that appeared, woke or changed layer, and has never moved: it meets
+      // only the movers standing on it, which it finds in the whole world once.
       for (Collider2D* c : r->colliders) {
         b2Fixture* f = c->impl().fixture;
         queryScratch.clear();

@@ -136,17 +136,18 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
   bool manualStillTouching(const ManualPair& p) const;
   // A new pair of c's fixture f with g, if they touch and may meet.
   void meetIfTouching(Collider2D& c, b2Fixture& f, b2Fixture& g, bool staticSelf, bool displaced);
-  // Colliders on kinematic bodies, which move every step, do not search the whole world each
-  // time: each keeps the static fixtures around it (in its near box, a margin larger than
-  // itself) while it stays inside that box and no static fixture came, went or woke since
-  // (staticEpoch). Kinematic colliders, and static ones once displaced, are kept with their
+  // Movers (colliders on kinematic bodies, and on static ones once carried by their objects)
+  // do not search the whole world after each move: each keeps the static fixtures around it
+  // (in its near box, a margin larger than itself) while it stays inside that box and no
+  // static fixture came, went, woke or changed type since (staticEpoch). Movers sit with their
   // near boxes in a tree of movers; two movers whose near boxes overlap know each other.
   std::uint64_t staticEpoch = 1;
   b2DynamicTree movers;
   std::vector<Collider2D*> moverScratch;
   void staticsChanged() { ++staticEpoch; }
-  void refreshNear(Collider2D& c, bool withStatics);
-  void meetNear(Collider2D& c);
+  static bool isMover(const PhysicsObject& record);
+  void refreshNear(Collider2D& c);
+  void meetNear(Collider2D& c, bool staticSelf);
   void dropNear(Collider2D& c);
   void leaveNearMovers(Collider2D& c);
   // Before a body changes type: what the near boxes rely on changes with it.

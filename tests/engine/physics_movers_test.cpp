@@ -99,17 +99,23 @@ TEST(PhysicsMovers, MeetWhatChangedAroundThemSinceTheyLooked) {
   }
 }
 
-TEST(PhysicsMovers, TwoKinematicMoversMeetAndPartWhicheverLookedLast) {
-  // The bird comes from far away, the bat barely moves: only the bird looks around again.
-  for (const bool birdFirst : {true, false}) {
-    SCOPED_TRACE(birdFirst ? "the bird made first" : "the bat made first");
-    World t;
-    if (birdFirst) t.mover("bird", 4, -0.1f, true);
-    t.mover("bat", 0, 0.005f);
-    if (!birdFirst) t.mover("bird", 4, -0.1f, true);
-    t.game.step(80);  // the bird passes over the bat and flies on to x = -4
-    EXPECT_EQ(t.count("bat trigger enter bird"), 1);
-    EXPECT_EQ(t.count("bat trigger exit bird"), 1);
+TEST(PhysicsMovers, TwoMoversMeetAndPartWhicheverLookedLast) {
+  // The bird (kinematic, or a static collider carried by its object) comes from far away, the
+  // bat barely moves: only the bird looks around again.
+  for (const Body birdBody : {Body::Kinematic, Body::None}) {
+    for (const bool birdFirst : {true, false}) {
+      SCOPED_TRACE(std::string(bodyName(birdBody)) + (birdFirst ? " bird made first" : " bird made last"));
+      World t;
+      auto bird = [&t, birdBody] {
+        t.box("bird", {4, 0}, birdBody, true).add<Mover>().perFrame = {-0.1f, 0, 0};
+      };
+      if (birdFirst) bird();
+      t.mover("bat", 0, 0.005f);
+      if (!birdFirst) bird();
+      t.game.step(80);  // the bird passes over the bat and flies on to x = -4
+      EXPECT_EQ(t.count("bat trigger enter bird"), 1);
+      EXPECT_EQ(t.count("bat trigger exit bird"), 1);
+    }
   }
 }
 
