@@ -141,7 +141,7 @@ struct AudioSystem::Impl {
     for (ClipDecoder::Decoded& d : ahead->collect()) {
       ++counts.ahead;
       if (d.chunk == nullptr) undecodable.emplace(d.path, d.error);
-      else chunks.emplace(d.path, d.chunk);  // each clip is asked for once, so it is new
+      else if (!chunks.emplace(d.path, d.chunk).second) Mix_FreeChunk(d.chunk);  // never played
     }
   }
   // The decoded clip, decoded here when the worker has not got to it; null when it does
