@@ -224,6 +224,8 @@ class WindowRun {
         // output likewise opens now (its music starts where the first frame asked for it).
         renderer_->textures().pruneDiskCache();
         runtime.audio().openOutput();
+        // The effects the scene may play are decoded on a worker, before their first play.
+        runtime.audio().decodeAhead();
       }
       lastRender_ = beforeRender;
     }

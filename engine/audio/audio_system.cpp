@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <map>
 #include <set>
 
+#include "engine/audio/clip_decoder.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
@@ -86,6 +90,14 @@ void warn(Log* log, const std::string& line) {
   if (log != nullptr) log->warning(line);
 }
 
+// Ogg files are the music tracks: streamed by Mix_LoadMUS, never decoded whole ahead.
+bool isOgg(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".ogg";
+}
+
 }  // namespace
 
 struct AudioSystem::Impl {
@@ -96,7 +108,68 @@ struct AudioSystem::Impl {
   bool joined = false;
   std::map<std::string, Mix_Chunk*> chunks;
   std::map<std::string, Mix_Music*> music;
+  std::map<std::string, std::string> undecodable;  // effects, with SDL_mixer's reason
   std::set<std::string> failed;  // reported once each
+
+  // Decoding ahead: asked for before a deferred output opened; the worker, while it runs;
+  // the latest clip (sound_asset.h) already looked at; the clips given to it.
+  bool aheadWanted = false;
+  std::unique_ptr<ClipDecoder> ahead;
+  std::uint64_t seenClip = 0;
+  std::set<std::string> askedAhead;
+  DecodeCounts counts;
+
+  void report(const std::string& path, const std::string& why) {
+    if (failed.insert(path).second) warn(log, "audio: cannot decode " + path + ": " + why);
+  }
+  // Gives the worker the effects made since the last look that nobody decoded yet.
+  void takeNewClips() {
+    if (ahead == nullptr) return;
+    const std::uint64_t latest = latestSoundSerial();
+    if (latest == seenClip) return;
+    forEachSoundMadeAfter(seenClip, [&](const SoundAsset& clip) {
+      seenClip = std::max(seenClip, clip.serial());
+      if (clip.fullPath.empty() || isOgg(clip.fullPath)) return;
+      if (chunks.count(clip.path) != 0 || undecodable.count(clip.path) != 0) return;
+      if (askedAhead.insert(clip.path).second) ahead->request(clip.path, clip.fullPath);
+    });
+    seenClip = std::max(seenClip, latest);
+  }
+  // Takes what the worker finished into the cache.
+  void collect() {
+    if (ahead == nullptr) return;
+    for (ClipDecoder::Decoded& d : ahead->collect()) {
+      ++counts.ahead;
+      if (d.chunk == nullptr) undecodable.emplace(d.path, d.error);
+      else if (!chunks.emplace(d.path, d.chunk).second) Mix_FreeChunk(d.chunk);  // never played
+    }
+  }
+  // The decoded clip, decoded here when the worker has not got to it; null when it does
+  // not decode (reported once).
+  Mix_Chunk* chunkFor(const SoundAsset& clip) {
+    collect();
+    auto it = chunks.find(clip.path);
+    if (it != chunks.end()) return it->second;
+    if (ahead != nullptr && undecodable.count(clip.path) == 0 && ahead->claim(clip.path)) {
+      collect();
+      it = chunks.find(clip.path);
+      if (it != chunks.end()) return it->second;
+    }
+    if (const auto bad = undecodable.find(clip.path); bad != undecodable.end()) {
+      report(clip.path, bad->second);
+      return nullptr;
+    }
+    ++counts.onPlay;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.fullPath.c_str());
+    if (chunk == nullptr) {
+      const std::string why = Mix_GetError();
+      undecodable.emplace(clip.path, why);
+      report(clip.path, why);
+      return nullptr;
+    }
+    chunks.emplace(clip.path, chunk);
+    return chunk;
+  }
 };
 
 AudioSystem::AudioSystem(AudioOutput output, Log* log, bool deferOpen) : impl_(std::make_unique<Impl>()) {
@@ -117,8 +190,30 @@ void AudioSystem::openOutput() {
   if (!impl_->pending) return;
   impl_->pending = false;
   open(AudioOutput::Device);
+  if (impl_->aheadWanted) startDecodingAhead();
   if (impl_->pendingMusic) startMusic(impl_->pendingMusic);
   impl_->pendingMusic = nullptr;
+}
+
+void AudioSystem::decodeAhead() {
+  if (impl_->noOutput) return;
+  if (impl_->pending) {
+    impl_->aheadWanted = true;
+    return;
+  }
+  startDecodingAhead();
+}
+
+void AudioSystem::startDecodingAhead() {
+  if (!impl_->joined || impl_->ahead != nullptr) return;
+  impl_->ahead = std::make_unique<ClipDecoder>();
+  impl_->takeNewClips();
+}
+
+void AudioSystem::waitForDecodingAhead() {
+  if (impl_->ahead == nullptr) return;
+  impl_->ahead->waitUntilIdle();
+  impl_->collect();
 }
 
 void AudioSystem::open(AudioOutput output) {
@@ -153,6 +248,8 @@ void AudioSystem::open(AudioOutput output) {
 
 AudioSystem::~AudioSystem() {
   if (impl_->noOutput || impl_->pending) return;
+  // The worker first: it decodes for the output that is about to close.
+  impl_->ahead.reset();
   for (auto& [path, chunk] : impl_->chunks) Mix_FreeChunk(chunk);
   for (auto& [path, mus] : impl_->music) Mix_FreeMusic(mus);  // halts it when it plays
   MixerSession& s = session();
@@ -177,17 +274,10 @@ void AudioSystem::playOnce(const SoundRef& clip, float volume) {
   if (!clip) return;
   notePlayed(clip->path);
   if (!impl_->joined) return;
-  auto it = impl_->chunks.find(clip->path);
-  if (it == impl_->chunks.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(clip->fullPath.c_str());
-    if (chunk == nullptr) {
-      if (impl_->failed.insert(clip->path).second)
-        warn(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
-      return;
-    }
-    it = impl_->chunks.emplace(clip->path, chunk).first;
-  }
-  const int channel = Mix_PlayChannel(-1, it->second, 0);
+  impl_->takeNewClips();
+  Mix_Chunk* chunk = impl_->chunkFor(*clip);
+  if (chunk == nullptr) return;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(clamp01(volume) * soundLevel_ * MIX_MAX_VOLUME));
 }
 
@@ -210,6 +300,8 @@ void AudioSystem::playMusic(const SoundRef& clip, float volume) {
 
 void AudioSystem::startMusic(const SoundRef& clip) {
   if (!impl_->joined) return;
+  // A scene's music starts as the scene does: its effects go to the worker now.
+  impl_->takeNewClips();
   if (clip->path == currentMusic_ && Mix_PlayingMusic() != 0) {
     Mix_VolumeMusic(static_cast<int>(musicVolume() * MIX_MAX_VOLUME));
     return;
@@ -218,8 +310,7 @@ void AudioSystem::startMusic(const SoundRef& clip) {
   if (it == impl_->music.end()) {
     Mix_Music* mus = Mix_LoadMUS(clip->fullPath.c_str());
     if (mus == nullptr) {
-      if (impl_->failed.insert(clip->path).second)
-        warn(impl_->log, "audio: cannot decode " + clip->path + ": " + Mix_GetError());
+      impl_->report(clip->path, Mix_GetError());
       return;
     }
     it = impl_->music.emplace(clip->path, mus).first;
@@ -241,7 +332,13 @@ bool AudioSystem::musicPlaying() const {
 }
 
 bool AudioSystem::decoded(const std::string& path) const {
+  impl_->collect();
   return impl_->chunks.count(path) != 0 || impl_->music.count(path) != 0;
+}
+
+AudioSystem::DecodeCounts AudioSystem::decodeCounts() const {
+  impl_->collect();
+  return impl_->counts;
 }
 
 }  // namespace eng

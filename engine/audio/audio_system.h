@@ -2,7 +2,8 @@
 // Plays sounds on SDL_mixer. Without an audio device it runs silently on SDL's dummy
 // driver, so every sound still loads and "plays"; with no output at all (a headless run)
 // it opens nothing and decodes nothing, and only keeps the list. Every kind keeps a list
-// of what was played so tests can check it. Clips are decoded on first play and cached.
+// of what was played so tests can check it. Clips are decoded on first play and cached,
+// or ahead of it on a worker thread once decodeAhead() was called (a window does).
 // SDL_mixer has one output per process: audio systems alive at the same time share it, and
 // the first one decides between the real device and the dummy driver. The mix is made in
 // 32-bit floats and passes through a peak limiter (engine/audio/limiter.h) on its way to
@@ -38,6 +39,16 @@ class AudioSystem {
   ~AudioSystem();
   // Opens a deferred output (nothing when it is open already or there is none).
   void openOutput();
+  // From now on (from the opening, for a deferred output) every sound effect the loaded
+  // data names (sound_asset.h) is decoded on a worker thread before it is first played:
+  // what was loaded so far at once, and what a later scene loads as soon as that scene
+  // plays its first sound or music. A sound played before the worker reached it is decoded
+  // where it plays, as without this; one under way is waited for. Ogg files are left to
+  // their first play (they are the music, which streams). Nothing without an output. The
+  // worker stops, after the clip under way, when this system goes.
+  void decodeAhead();
+  // Waits until the worker has decoded every clip it was given (at once without one).
+  void waitForDecodingAhead();
 
   // Plays a clip once from its start, on a free channel.
   void playOnce(const SoundRef& clip, float volume = 1.0f);
@@ -56,8 +67,15 @@ class AudioSystem {
   bool silent() const;
   // Whether a music track plays (without an output: was started and not stopped).
   bool musicPlaying() const;
-  // Whether a clip was decoded (cached) by an earlier play.
+  // Whether a clip was decoded (cached) by an earlier play or by the worker.
   bool decoded(const std::string& path) const;
+  // How many decodings of sound effects were made, on the worker and where they played
+  // (the main thread); failed ones included. A clip is decoded once.
+  struct DecodeCounts {
+    std::size_t ahead = 0;
+    std::size_t onPlay = 0;
+  };
+  DecodeCounts decodeCounts() const;
 
   // The relative paths of the clips played since the last clear (music included), oldest
   // first: at least the last kPlayedKept of them, so a long run does not grow it for ever.
@@ -69,6 +87,7 @@ class AudioSystem {
   void notePlayed(const std::string& path);
   void open(AudioOutput output);
   void startMusic(const SoundRef& clip);
+  void startDecodingAhead();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
