@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +148,8 @@ bool RasterDiskCache::store(const RasterKey& key, const std::uint32_t* pixels, i
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   const std::string path = entryPath(key);
-  static int counter = 0;
+  // Raster workers store at the same time: each temporary file needs a number of its own.
+  static std::atomic<int> counter{0};
   const std::string temp = path + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   bool ok = false;
   {
