@@ -63,7 +63,7 @@ class FastReader {
 
   bool read(Json& out) {
     skipSpace();
-    if (!value(out, 0)) return false;
+    if (!value(0, [&out](auto&& v) { out = Json(std::forward<decltype(v)>(v)); })) return false;
     skipSpace();
     return p_ == end_;
   }
@@ -83,21 +83,34 @@ class FastReader {
     return true;
   }
 
-  bool value(Json& out, int depth) {
+  // Reads one value and hands it to `put`, which builds it in its place (an array's item, an
+  // object's member): a value made first and assigned after costs a second tree node.
+  template <class Put>
+  bool value(int depth, Put&& put) {
     if (p_ >= end_) return false;
     switch (*p_) {
-      case '{': return object(out, depth + 1);
-      case '[': return array(out, depth + 1);
+      case '{': {
+        Json nested;
+        if (!object(nested, depth + 1)) return false;
+        put(std::move(nested));
+        return true;
+      }
+      case '[': {
+        Json list(Json::value_t::array);
+        if (!array(list, depth + 1)) return false;
+        put(std::move(list));
+        return true;
+      }
       case '"': {
         std::string s;
         if (!string(s)) return false;
-        out = Json(std::move(s));
+        put(std::move(s));
         return true;
       }
-      case 't': return word("true") && (out = Json(true), true);
-      case 'f': return word("false") && (out = Json(false), true);
-      case 'n': return word("null") && (out = Json(nullptr), true);
-      default: return number(out);
+      case 't': return word("true") && (put(true), true);
+      case 'f': return word("false") && (put(false), true);
+      case 'n': return word("null") && (put(nullptr), true);
+      default: return number(put);
     }
   }
 
@@ -118,9 +131,11 @@ class FastReader {
       if (!at(':')) return false;
       ++p_;
       skipSpace();
-      Json v;
-      if (!value(v, depth)) return false;
-      members.emplace_back(std::move(key), std::move(v));
+      const auto member = [&members, &key](auto&& v) {
+        members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                             std::forward_as_tuple(std::forward<decltype(v)>(v)));
+      };
+      if (!value(depth, member)) return false;
       skipSpace();
       if (at(',')) {
         ++p_;
@@ -135,27 +150,25 @@ class FastReader {
     }
   }
 
-  bool array(Json& out, int depth) {
+  // `list` is an empty array.
+  bool array(Json& list, int depth) {
     if (depth > maxDepth_) return false;
     ++p_;
     skipSpace();
-    Json list(Json::value_t::array);
     auto& items = list.get_ref<Json::array_t&>();
     if (at(']')) {
       ++p_;
-      out = std::move(list);
       return true;
     }
+    const auto item = [&items](auto&& v) { items.emplace_back(std::forward<decltype(v)>(v)); };
     for (;;) {
-      items.emplace_back();
-      if (!value(items.back(), depth)) return false;
+      if (!value(depth, item)) return false;
       skipSpace();
       if (at(',')) {
         ++p_;
         skipSpace();
       } else if (at(']')) {
         ++p_;
-        out = std::move(list);
         return true;
       } else {
         return false;
@@ -202,7 +215,8 @@ class FastReader {
   // JSON's number grammar. Whole numbers are unsigned, or signed when negative; one that
   // does not fit (nlohmann makes it a double) and a double that is out of range are left
   // to nlohmann's parser.
-  bool number(Json& out) {
+  template <class Put>
+  bool number(Put&& put) {
     const char* start = p_;
     const bool negative = at('-');
     if (negative) ++p_;
@@ -233,18 +247,18 @@ class FastReader {
       const auto [ptr, ec] = std::from_chars(digits, p_, v);
       if (ec != std::errc() || ptr != p_) return false;
       if (!negative) {
-        out = Json(static_cast<Json::number_unsigned_t>(v));
+        put(static_cast<Json::number_unsigned_t>(v));
         return true;
       }
       constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
       if (v > kMostNegative) return false;
-      out = Json(v == kMostNegative ? INT64_MIN : -static_cast<Json::number_integer_t>(v));
+      put(static_cast<Json::number_integer_t>(v == kMostNegative ? INT64_MIN : -static_cast<Json::number_integer_t>(v)));
       return true;
     }
     double d = 0;
     const auto [ptr, ec] = std::from_chars(start, p_, d);
     if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) return false;
-    out = Json(d);
+    put(static_cast<Json::number_float_t>(d));
     return true;
   }
 
@@ -329,6 +343,32 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+namespace {
+
+void releaseChildren(Json& node, int depth) {
+  if (depth >= kMaxJsonDepth) return;  // Json's destructor takes what lies deeper
+  if (node.is_array()) {
+    auto& items = node.get_ref<Json::array_t&>();
+    for (Json& item : items) {
+      if (item.is_structured()) releaseChildren(item, depth + 1);
+    }
+    items.clear();
+  } else if (node.is_object()) {
+    auto& members = node.get_ref<Json::object_t&>();
+    for (auto& member : members) {
+      if (member.second.is_structured()) releaseChildren(member.second, depth + 1);
+    }
+    members.clear();
+  }
+}
+
+}  // namespace
+
+void releaseJson(Json& tree) {
+  releaseChildren(tree, 0);
+  tree = nullptr;
+}
 
 std::string parseJson(const std::string& text, Json& out) {
   {

@@ -78,4 +78,34 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
   EXPECT_GT(files, 50) << "the game's data files were found";
 }
 
+// Trees are freed by a walk of their own (Json's destructor costs more than the reading): it
+// must free a parsed tree whole, and a tree built in code deeper than any parsed one without
+// running out of stack.
+TEST(DataJson, ReleasedTreesAreEmptiedWithoutDeepRecursion) {
+  eng::Json parsed;
+  ASSERT_EQ(eng::parseJson("{\"layers\": [{\"data\": [1, 2, 3], \"objects\": [{\"id\": 1, \"p\": {\"a\": []}}]}], \"s\": \"x\"}",
+                           parsed), "");
+  eng::releaseJson(parsed);
+  EXPECT_TRUE(parsed.is_null());
+
+  for (const bool objects : {false, true}) {
+    SCOPED_TRACE(objects ? "objects in objects" : "arrays in arrays");
+    eng::Json deep = 1;
+    for (int i = 0; i < 200000; ++i) {
+      eng::Json outer = objects ? eng::Json::object() : eng::Json::array();
+      if (objects) outer["k"] = std::move(deep);
+      else outer.push_back(std::move(deep));
+      deep = std::move(outer);
+    }
+    eng::releaseJson(deep);
+    EXPECT_TRUE(deep.is_null());
+  }
+
+  eng::Json scoped = eng::Json::parse("[[1], {\"a\": [2]}]");
+  {
+    const eng::ReleaseJsonOnExit release(scoped);
+  }
+  EXPECT_TRUE(scoped.is_null()) << "released when the scope ends";
+}
+
 }  // namespace
