@@ -1,9 +1,11 @@
 #include "engine/data/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -118,7 +120,10 @@ class FastReader {
     if (depth > maxDepth_) return false;
     ++p_;
     skipSpace();
-    Members members;
+    // The members of the objects open at each depth, kept from object to object.
+    while (members_.size() <= static_cast<std::size_t>(depth)) members_.emplace_back();
+    Members& members = members_[static_cast<std::size_t>(depth)];
+    members.clear();
     if (at('}')) {
       ++p_;
       out = Json(Json::value_t::object);
@@ -160,6 +165,7 @@ class FastReader {
       ++p_;
       return true;
     }
+    items.reserve(flatItems());
     const auto item = [&items](auto&& v) { items.emplace_back(std::forward<decltype(v)>(v)); };
     for (;;) {
       if (!value(depth, item)) return false;
@@ -174,6 +180,30 @@ class FastReader {
         return false;
       }
     }
+  }
+
+  // How many items the flat array (no array or object inside) that starts here holds, as far
+  // as its commas tell; 0 when it holds nested ones or has no end. A list of a map's tiles
+  // reserved at once is not moved item by item each time it grows. At most one item per two
+  // bytes of the array's text, whatever a broken one holds.
+  std::size_t flatItems() const {
+    std::size_t commas = 0;
+    for (const char* q = p_; q < end_; ++q) {
+      switch (*q) {
+        case ']': return std::min(commas + 1, static_cast<std::size_t>(q - p_) / 2 + 1);
+        case '[':
+        case '{': return 0;
+        case ',': ++commas; break;
+        case '"':
+          for (++q; q < end_ && *q != '"'; ++q) {
+            if (*q == '\\' && q + 1 < end_) ++q;
+          }
+          if (q >= end_) return 0;
+          break;
+        default: break;
+      }
+    }
+    return 0;
   }
 
   // At the opening quote. Non-ASCII text (which must be checked as UTF-8) and \u escapes
@@ -244,8 +274,13 @@ class FastReader {
     if (whole) {
       std::uint64_t v = 0;
       const char* digits = negative ? start + 1 : start;
-      const auto [ptr, ec] = std::from_chars(digits, p_, v);
-      if (ec != std::errc() || ptr != p_) return false;
+      if (p_ - digits <= 19) {
+        // Nineteen digits always fit, and most numbers of a map (its tiles) are one or two.
+        for (const char* d = digits; d < p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+      } else {
+        const auto [ptr, ec] = std::from_chars(digits, p_, v);
+        if (ec != std::errc() || ptr != p_) return false;
+      }
       if (!negative) {
         put(static_cast<Json::number_unsigned_t>(v));
         return true;
@@ -265,6 +300,7 @@ class FastReader {
   const char* p_;
   const char* end_;
   int maxDepth_;
+  std::deque<Members> members_;  // by depth; a deque keeps the outer ones in place as it grows
 };
 
 std::string stripJsonPrefix(std::string what) {

@@ -35,6 +35,7 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
       "42",
       "{}",
       "[[], {}, [[]], {\"\": \"\"}]",
+      "[\"a,]\", \"\\\"[{\\\\\", 3, [4, 5], \"\"]",  // commas, brackets and escapes inside strings
   };
   for (const std::string& text : same) {
     SCOPED_TRACE(text);
