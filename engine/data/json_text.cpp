@@ -1,6 +1,5 @@
 #include "engine/data/json_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -183,24 +182,34 @@ class FastReader {
   }
 
   // How many items the flat array (no array or object inside) that starts here holds, as far
-  // as its commas tell; 0 when it holds nested ones or has no end. A list of a map's tiles
-  // reserved at once is not moved item by item each time it grows. At most one item per two
-  // bytes of the array's text, whatever a broken one holds.
+  // as its commas tell; 0 when it holds nested ones, or an empty item, or has no end. A list
+  // of a map's tiles reserved at once is not moved item by item each time it grows, and a
+  // broken list reserves nothing.
   std::size_t flatItems() const {
     std::size_t commas = 0;
+    bool item = false;  // the current item has begun
     for (const char* q = p_; q < end_; ++q) {
       switch (*q) {
-        case ']': return std::min(commas + 1, static_cast<std::size_t>(q - p_) / 2 + 1);
+        case ']': return item ? commas + 1 : 0;
         case '[':
         case '{': return 0;
-        case ',': ++commas; break;
+        case ',':
+          if (!item) return 0;
+          ++commas;
+          item = false;
+          break;
         case '"':
           for (++q; q < end_ && *q != '"'; ++q) {
             if (*q == '\\' && q + 1 < end_) ++q;
           }
           if (q >= end_) return 0;
+          item = true;
           break;
-        default: break;
+        case ' ':
+        case '\n':
+        case '\r':
+        case '\t': break;
+        default: item = true;
       }
     }
     return 0;

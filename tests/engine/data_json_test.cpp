@@ -46,7 +46,7 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
     EXPECT_EQ(tree.dump(), plain.dump()) << "the same types and order";
   }
   const std::vector<std::string> broken = {
-      "", "[1, 2", "[1,]", "{\"a\" 1}", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[1e]", "[-]", "[+1]",
+      "", "[1, 2", "[1,]", "[1,,2]", "[,]", "{\"a\" 1}", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[1e]", "[-]", "[+1]",
       "[tru]", "[nul]", "[\"tab\tinside\"]", "[\"\\x\"]", "[\"open]", "{1: 2}", "[1] [2]", "[1e400]",
       "[\"\xff\"]", "[\"\\ud800\"]", "{\"a\": [1, 2}"};
   for (const std::string& text : broken) {
