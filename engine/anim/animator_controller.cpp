@@ -116,6 +116,7 @@ AnimatorControllerRef loadAnimatorController(const std::string& fullPath, const 
     return nullptr;
   }
   json root;
+  const ReleaseJsonOnExit releaseRoot(root);
   if (const std::string bad = parseJson(text, root); !bad.empty()) {
     // "the JSON is nested more than 256 deep (line 3)", or "parse error at line 3, ..."
     error = fullPath + ": " + (bad.rfind("the JSON is nested", 0) == 0 ? bad : "malformed JSON: " + bad);

@@ -18,7 +18,7 @@ class ClassRegistry {
   }
   void add(const ClassInfo& info) { classes_[info.name] = &info; }
   const ClassInfo* find(std::string_view name) const {
-    auto it = classes_.find(std::string(name));
+    auto it = classes_.find(name);
     return it == classes_.end() ? nullptr : it->second;
   }
   std::vector<const ClassInfo*> all() const {
@@ -28,7 +28,7 @@ class ClassRegistry {
   }
 
  private:
-  std::map<std::string, const ClassInfo*> classes_;
+  std::map<std::string, const ClassInfo*, std::less<>> classes_;  // found by a view of the name, no copy
 };
 
 }  // namespace eng

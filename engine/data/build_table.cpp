@@ -4,6 +4,7 @@
 
 #include "engine/data/data_path.h"
 #include "engine/data/field_values.h"
+#include "engine/data/json_text.h"
 #include "engine/data/template_reader.h"
 
 namespace eng {
@@ -13,6 +14,7 @@ namespace {
 BuildTable readTable(const std::string& source, const std::string& text, std::vector<std::string>& problems) {
   BuildTable table;
   Json j;
+  const ReleaseJsonOnExit releaseJ(j);
   const std::string pe = parseJson(text, j);
   if (!pe.empty()) {
     problems.push_back(source + ": " + pe);

@@ -40,12 +40,16 @@ std::string checkDataPath(std::string_view path) {
   if (hasControlCharacter(path)) return "has a control character";
   if (path.find('\\') != std::string_view::npos) return "uses '\\'; write paths with '/'";
   if (path.front() == '/' || (path.size() > 1 && path[1] == ':')) return "is absolute; write it relative to the data folder";
-  for (const std::string_view part : splitParts(path)) {
+  // Part by part, without a list of them: every sprite and sound of a level passes here.
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty()) return "has an empty part (\"//\" or a trailing '/')";
     if (part == "..") return "has a \"..\" part; paths must stay inside the data folder";
     if (part == ".") return "has a \".\" part";
+    if (slash == std::string_view::npos) return {};
+    start = slash + 1;
   }
-  return {};
 }
 
 bool resolveRelativeTo(std::string_view fromFile, std::string_view path, std::string& out) {
@@ -91,7 +95,9 @@ std::string defaultDataDir() {
 
 std::string fullPath(const std::string& dataDir, std::string_view path) {
   if (dataDir.empty()) return std::string(path);
-  std::string out = dataDir;
+  std::string out;
+  out.reserve(dataDir.size() + 1 + path.size());
+  out += dataDir;
   if (out.back() != '/') out += '/';
   out += path;
   return out;

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string_view>
 
 namespace eng {
@@ -40,13 +40,18 @@ std::size_t findRoot(std::string_view t) {
   return std::string_view::npos;
 }
 
-// The attributes of the element that starts at `start` (at its '<').
-bool readAttributes(std::string_view t, std::size_t start, std::string& element,
-                    std::map<std::string, std::string>& attrs) {
+// The attributes of the root element that the size comes from; a later one of the same name
+// wins. Views into the text.
+struct SizeAttributes {
+  std::optional<std::string_view> viewBox, width, height;
+};
+
+// Reads the element that starts at `start` (at its '<'): its name and the size attributes.
+bool readAttributes(std::string_view t, std::size_t start, std::string_view& element, SizeAttributes& attrs) {
   std::size_t i = start + 1;
   const std::size_t nameStart = i;
   while (i < t.size() && isNameChar(t[i])) ++i;
-  element = std::string(t.substr(nameStart, i - nameStart));
+  element = t.substr(nameStart, i - nameStart);
   while (i < t.size()) {
     while (i < t.size() && isSpace(t[i])) ++i;
     if (i >= t.size()) return false;
@@ -54,7 +59,7 @@ bool readAttributes(std::string_view t, std::size_t start, std::string& element,
     const std::size_t an = i;
     while (i < t.size() && isNameChar(t[i])) ++i;
     if (i == an) return false;
-    std::string name(t.substr(an, i - an));
+    const std::string_view name = t.substr(an, i - an);
     while (i < t.size() && isSpace(t[i])) ++i;
     if (i >= t.size() || t[i] != '=') return false;
     ++i;
@@ -63,7 +68,10 @@ bool readAttributes(std::string_view t, std::size_t start, std::string& element,
     const char quote = t[i++];
     const std::size_t end = t.find(quote, i);
     if (end == std::string_view::npos) return false;
-    attrs[name] = std::string(t.substr(i, end - i));
+    const std::string_view value = t.substr(i, end - i);
+    if (name == "viewBox") attrs.viewBox = value;
+    else if (name == "width") attrs.width = value;
+    else if (name == "height") attrs.height = value;
     i = end + 1;
   }
   return false;
@@ -114,19 +122,16 @@ std::string budgetProblem(double w, double h, const char* unit) {
 std::string svgSize(const std::string& text, Vec2& size) {
   const std::size_t root = findRoot(text);
   if (root == std::string::npos) return "is not an SVG file (no root element)";
-  std::string element;
-  std::map<std::string, std::string> attrs;
+  std::string_view element;
+  SizeAttributes attrs;
   if (!readAttributes(text, root, element, attrs)) return "has a malformed <svg> element";
-  if (element != "svg" && element != "svg:svg") return "is not an SVG file (its root element is <" + element + ">)";
+  if (element != "svg" && element != "svg:svg") return "is not an SVG file (its root element is <" + std::string(element) + ">)";
   Vec2 fromViewBox;
-  const auto vb = attrs.find("viewBox");
-  const bool hasViewBox = vb != attrs.end() && parseViewBox(vb->second, fromViewBox);
-  if (vb != attrs.end() && !hasViewBox) return "has a malformed viewBox \"" + vb->second + "\"";
+  const bool hasViewBox = attrs.viewBox && parseViewBox(*attrs.viewBox, fromViewBox);
+  if (attrs.viewBox && !hasViewBox) return "has a malformed viewBox \"" + std::string(*attrs.viewBox) + "\"";
   float w = 0, h = 0;
-  const auto wi = attrs.find("width");
-  const auto hi = attrs.find("height");
-  const bool hasW = wi != attrs.end() && parseLength(wi->second, w);
-  const bool hasH = hi != attrs.end() && parseLength(hi->second, h);
+  const bool hasW = attrs.width && parseLength(*attrs.width, w);
+  const bool hasH = attrs.height && parseLength(*attrs.height, h);
   if (!hasW) {
     if (!hasViewBox) return "has no width (in user units or px) and no viewBox";
     w = fromViewBox.x;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -63,7 +64,7 @@ class FastReader {
 
   bool read(Json& out) {
     skipSpace();
-    if (!value(out, 0)) return false;
+    if (!value(0, [&out](auto&& v) { out = Json(std::forward<decltype(v)>(v)); })) return false;
     skipSpace();
     return p_ == end_;
   }
@@ -83,21 +84,34 @@ class FastReader {
     return true;
   }
 
-  bool value(Json& out, int depth) {
+  // Reads one value and hands it to `put`, which builds it in its place (an array's item, an
+  // object's member): a value made first and assigned after costs a second tree node.
+  template <class Put>
+  bool value(int depth, Put&& put) {
     if (p_ >= end_) return false;
     switch (*p_) {
-      case '{': return object(out, depth + 1);
-      case '[': return array(out, depth + 1);
+      case '{': {
+        Json nested;
+        if (!object(nested, depth + 1)) return false;
+        put(std::move(nested));
+        return true;
+      }
+      case '[': {
+        Json list(Json::value_t::array);
+        if (!array(list, depth + 1)) return false;
+        put(std::move(list));
+        return true;
+      }
       case '"': {
         std::string s;
         if (!string(s)) return false;
-        out = Json(std::move(s));
+        put(std::move(s));
         return true;
       }
-      case 't': return word("true") && (out = Json(true), true);
-      case 'f': return word("false") && (out = Json(false), true);
-      case 'n': return word("null") && (out = Json(nullptr), true);
-      default: return number(out);
+      case 't': return word("true") && (put(true), true);
+      case 'f': return word("false") && (put(false), true);
+      case 'n': return word("null") && (put(nullptr), true);
+      default: return number(put);
     }
   }
 
@@ -105,7 +119,10 @@ class FastReader {
     if (depth > maxDepth_) return false;
     ++p_;
     skipSpace();
-    Members members;
+    // The members of the objects open at each depth, kept from object to object.
+    while (members_.size() <= static_cast<std::size_t>(depth)) members_.emplace_back();
+    Members& members = members_[static_cast<std::size_t>(depth)];
+    members.clear();
     if (at('}')) {
       ++p_;
       out = Json(Json::value_t::object);
@@ -118,9 +135,11 @@ class FastReader {
       if (!at(':')) return false;
       ++p_;
       skipSpace();
-      Json v;
-      if (!value(v, depth)) return false;
-      members.emplace_back(std::move(key), std::move(v));
+      const auto member = [&members, &key](auto&& v) {
+        members.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                             std::forward_as_tuple(std::forward<decltype(v)>(v)));
+      };
+      if (!value(depth, member)) return false;
       skipSpace();
       if (at(',')) {
         ++p_;
@@ -135,32 +154,65 @@ class FastReader {
     }
   }
 
-  bool array(Json& out, int depth) {
+  // `list` is an empty array.
+  bool array(Json& list, int depth) {
     if (depth > maxDepth_) return false;
     ++p_;
     skipSpace();
-    Json list(Json::value_t::array);
     auto& items = list.get_ref<Json::array_t&>();
     if (at(']')) {
       ++p_;
-      out = std::move(list);
       return true;
     }
+    items.reserve(flatItems());
+    const auto item = [&items](auto&& v) { items.emplace_back(std::forward<decltype(v)>(v)); };
     for (;;) {
-      items.emplace_back();
-      if (!value(items.back(), depth)) return false;
+      if (!value(depth, item)) return false;
       skipSpace();
       if (at(',')) {
         ++p_;
         skipSpace();
       } else if (at(']')) {
         ++p_;
-        out = std::move(list);
         return true;
       } else {
         return false;
       }
     }
+  }
+
+  // How many items the flat array (no array or object inside) that starts here holds, as far
+  // as its commas tell; 0 when it holds nested ones, or an empty item, or has no end. A list
+  // of a map's tiles reserved at once is not moved item by item each time it grows, and a
+  // broken list reserves nothing.
+  std::size_t flatItems() const {
+    std::size_t commas = 0;
+    bool item = false;  // the current item has begun
+    for (const char* q = p_; q < end_; ++q) {
+      switch (*q) {
+        case ']': return item ? commas + 1 : 0;
+        case '[':
+        case '{': return 0;
+        case ',':
+          if (!item) return 0;
+          ++commas;
+          item = false;
+          break;
+        case '"':
+          for (++q; q < end_ && *q != '"'; ++q) {
+            if (*q == '\\' && q + 1 < end_) ++q;
+          }
+          if (q >= end_) return 0;
+          item = true;
+          break;
+        case ' ':
+        case '\n':
+        case '\r':
+        case '\t': break;
+        default: item = true;
+      }
+    }
+    return 0;
   }
 
   // At the opening quote. Non-ASCII text (which must be checked as UTF-8) and \u escapes
@@ -202,7 +254,8 @@ class FastReader {
   // JSON's number grammar. Whole numbers are unsigned, or signed when negative; one that
   // does not fit (nlohmann makes it a double) and a double that is out of range are left
   // to nlohmann's parser.
-  bool number(Json& out) {
+  template <class Put>
+  bool number(Put&& put) {
     const char* start = p_;
     const bool negative = at('-');
     if (negative) ++p_;
@@ -230,27 +283,33 @@ class FastReader {
     if (whole) {
       std::uint64_t v = 0;
       const char* digits = negative ? start + 1 : start;
-      const auto [ptr, ec] = std::from_chars(digits, p_, v);
-      if (ec != std::errc() || ptr != p_) return false;
+      if (p_ - digits <= 19) {
+        // Nineteen digits always fit, and most numbers of a map (its tiles) are one or two.
+        for (const char* d = digits; d < p_; ++d) v = v * 10 + static_cast<std::uint64_t>(*d - '0');
+      } else {
+        const auto [ptr, ec] = std::from_chars(digits, p_, v);
+        if (ec != std::errc() || ptr != p_) return false;
+      }
       if (!negative) {
-        out = Json(static_cast<Json::number_unsigned_t>(v));
+        put(static_cast<Json::number_unsigned_t>(v));
         return true;
       }
       constexpr std::uint64_t kMostNegative = std::uint64_t{1} << 63;
       if (v > kMostNegative) return false;
-      out = Json(v == kMostNegative ? INT64_MIN : -static_cast<Json::number_integer_t>(v));
+      put(static_cast<Json::number_integer_t>(v == kMostNegative ? INT64_MIN : -static_cast<Json::number_integer_t>(v)));
       return true;
     }
     double d = 0;
     const auto [ptr, ec] = std::from_chars(start, p_, d);
     if (ec != std::errc() || ptr != p_ || !std::isfinite(d)) return false;
-    out = Json(d);
+    put(static_cast<Json::number_float_t>(d));
     return true;
   }
 
   const char* p_;
   const char* end_;
   int maxDepth_;
+  std::deque<Members> members_;  // by depth; a deque keeps the outer ones in place as it grows
 };
 
 std::string stripJsonPrefix(std::string what) {
@@ -329,6 +388,32 @@ class TreeBuilder {
 };
 
 }  // namespace
+
+namespace {
+
+void releaseChildren(Json& node, int depth) {
+  if (depth >= kMaxJsonDepth) return;  // Json's destructor takes what lies deeper
+  if (node.is_array()) {
+    auto& items = node.get_ref<Json::array_t&>();
+    for (Json& item : items) {
+      if (item.is_structured()) releaseChildren(item, depth + 1);
+    }
+    items.clear();
+  } else if (node.is_object()) {
+    auto& members = node.get_ref<Json::object_t&>();
+    for (auto& member : members) {
+      if (member.second.is_structured()) releaseChildren(member.second, depth + 1);
+    }
+    members.clear();
+  }
+}
+
+}  // namespace
+
+void releaseJson(Json& tree) {
+  releaseChildren(tree, 0);
+  tree = nullptr;
+}
 
 std::string parseJson(const std::string& text, Json& out) {
   {

@@ -20,4 +20,22 @@ namespace eng {
 // error `out` is null.
 std::string parseJson(const std::string& text, Json& out);
 
+// Frees a tree, the children of each node before the node, and leaves it null. Json's own
+// destructor moves every node of a tree into a list of its own first, so that no depth can
+// overflow the stack, which costs more than reading the tree did; a tree that parseJson made
+// is at most kMaxJsonDepth deep, so a plain walk is safe (anything deeper is left to Json).
+void releaseJson(Json& tree);
+
+// Frees a tree with releaseJson when the scope ends: declared right after the tree.
+class ReleaseJsonOnExit {
+ public:
+  explicit ReleaseJsonOnExit(Json& tree) : tree_(tree) {}
+  ~ReleaseJsonOnExit() { releaseJson(tree_); }
+  ReleaseJsonOnExit(const ReleaseJsonOnExit&) = delete;
+  ReleaseJsonOnExit& operator=(const ReleaseJsonOnExit&) = delete;
+
+ private:
+  Json& tree_;
+};
+
 }  // namespace eng

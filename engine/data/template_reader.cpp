@@ -55,6 +55,7 @@ bool TemplateReader::readTemplate(const std::string& source, const std::string& 
   depth_ = 0;
   const std::size_t before = problems.size();
   Json j;
+  const ReleaseJsonOnExit releaseJ(j);
   const std::string parseError = parseJson(text, j);
   if (!parseError.empty()) {
     problems.push_back(source + ": " + parseError);

@@ -57,28 +57,42 @@ inline Mat2 flipMatrix(unsigned gid) {
   return m;
 }
 
-inline bool readNumber(const Json& j, const char* key, float& out) {
-  const auto it = j.find(key);
-  if (it == j.end()) return true;  // absent: keeps the default
-  if (!it->is_number()) return false;
-  const double d = it->get<double>();
+// A member's value (null when the member is absent) read as a number; an absent one keeps
+// the default.
+inline bool readNumber(const Json* value, float& out) {
+  if (value == nullptr) return true;
+  if (!value->is_number()) return false;
+  const double d = value->get<double>();
   if (!std::isfinite(d) || std::fabs(d) > 1e9) return false;
   out = static_cast<float>(d);
   return true;
 }
 
-inline bool readIntKey(const Json& j, const char* key, int& out, long long lo, long long hi) {
+inline bool readNumber(const Json& j, const char* key, float& out) {
   const auto it = j.find(key);
-  if (it == j.end() || !it->is_number_integer()) return false;
-  const auto v = it->get<std::int64_t>();
+  return readNumber(it == j.end() ? nullptr : &*it, out);
+}
+
+inline bool readInt(const Json* value, int& out, long long lo, long long hi) {
+  if (value == nullptr || !value->is_number_integer()) return false;
+  const auto v = value->get<std::int64_t>();
   if (v < lo || v > hi) return false;
   out = static_cast<int>(v);
   return true;
 }
 
+inline bool readIntKey(const Json& j, const char* key, int& out, long long lo, long long hi) {
+  const auto it = j.find(key);
+  return readInt(it == j.end() ? nullptr : &*it, out, lo, hi);
+}
+
+inline std::string stringOf(const Json* value) {
+  return value != nullptr && value->is_string() ? value->get<std::string>() : std::string();
+}
+
 inline std::string stringKey(const Json& j, const char* key) {
   const auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+  return stringOf(it == j.end() ? nullptr : &*it);
 }
 
 // Reserved property names: everything else names a field.

@@ -4,6 +4,7 @@
 
 #include "engine/core/class_registry.h"
 #include "engine/data/data_path.h"
+#include "engine/data/json_text.h"
 #include "engine/data/object_edit.h"
 #include "engine/data/template_reader.h"
 #include "engine/data/tiled_internal.h"
@@ -92,6 +93,7 @@ bool TiledMapLoader::readMap(const std::string& mapPath, const std::string& text
   const std::size_t before = problems.size();
 
   Json map;
+  const ReleaseJsonOnExit releaseMap(map);
   const std::string pe = parseJson(text, map);
   if (!pe.empty()) {
     problems.push_back(file_ + ": " + pe);

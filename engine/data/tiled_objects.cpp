@@ -12,6 +12,51 @@ namespace eng {
 
 using namespace tiled;
 
+namespace {
+
+// The members of a placed object that the loader reads, found in one walk over its members
+// (finding each by its key walked them again for every key).
+struct PlacedKeys {
+  const Json* id = nullptr;
+  const Json* name = nullptr;
+  const Json* templateFile = nullptr;
+  const Json* cls = nullptr;
+  const Json* type = nullptr;
+  const Json* gid = nullptr;
+  const Json* properties = nullptr;
+  const Json* x = nullptr;
+  const Json* y = nullptr;
+  const Json* width = nullptr;
+  const Json* height = nullptr;
+  const Json* rotation = nullptr;
+  const Json* point = nullptr;
+  bool shape = false;  // a polygon or a polyline
+};
+
+PlacedKeys placedKeys(const Json& object) {
+  PlacedKeys k;
+  for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
+    const std::string_view n = key;
+    if (n == "id") k.id = &value;
+    else if (n == "name") k.name = &value;
+    else if (n == "template") k.templateFile = &value;
+    else if (n == "class") k.cls = &value;
+    else if (n == "type") k.type = &value;
+    else if (n == "gid") k.gid = &value;
+    else if (n == "properties") k.properties = &value;
+    else if (n == "x") k.x = &value;
+    else if (n == "y") k.y = &value;
+    else if (n == "width") k.width = &value;
+    else if (n == "height") k.height = &value;
+    else if (n == "rotation") k.rotation = &value;
+    else if (n == "point") k.point = &value;
+    else if (n == "polygon" || n == "polyline") k.shape = true;
+  }
+  return k;
+}
+
+}  // namespace
+
 void TiledMapLoader::readObjectLayer(const Json& layer, const std::string& name, Offset offset, bool active,
                                      SceneDesc& out) {
   std::vector<TiledProperty> props;
@@ -96,28 +141,29 @@ bool TiledMapLoader::readObject(const Json& j, Offset offset, ObjectDesc& o) {
     problems_->push_back(file_ + ": an object is not a JSON object");
     return false;
   }
+  const PlacedKeys keys = placedKeys(j);
   int id = 0;
-  if (!readIntKey(j, "id", id, 1, 1000000000)) {
+  if (!readInt(keys.id, id, 1, 1000000000)) {
     problems_->push_back(file_ + ": an object has no valid \"id\"");
     return false;
   }
-  const std::string name = stringKey(j, "name");
+  const std::string name = stringOf(keys.name);
   o.id = id;
   o.name = name;
   o.source = file_;
   const std::size_t before = problems_->size();
   const ProblemSink onObject = [&](const std::string& what) { objectProblem(o, what); };
-  if (j.contains("template")) {
+  if (keys.templateFile != nullptr) {
     onObject("uses a Tiled object template (.tx); place the game's templates through the object's class instead");
     return false;
   }
-  std::string cls = stringKey(j, "class");
-  if (cls.empty()) cls = stringKey(j, "type");
+  std::string cls = stringOf(keys.cls);
+  if (cls.empty()) cls = stringOf(keys.type);
 
   // A tile object: its tile's image, class and properties.
   const TileInfo* tile = nullptr;
   unsigned gid = 0;
-  if (const auto g = j.find("gid"); g != j.end()) {
+  if (const Json* g = keys.gid; g != nullptr) {
     if (!g->is_number_unsigned() && !(g->is_number_integer() && g->get<std::int64_t>() > 0)) {
       onObject("\"gid\" is not a tile id");
       return false;
@@ -131,8 +177,8 @@ bool TiledMapLoader::readObject(const Json& j, Offset offset, ObjectDesc& o) {
     }
   }
   std::vector<TiledProperty> props;
-  if (const auto pj = j.find("properties"); pj != j.end()) {
-    const std::string e = readTiledProperties(*pj, props);
+  if (keys.properties != nullptr) {
+    const std::string e = readTiledProperties(*keys.properties, props);
     if (!e.empty()) {
       onObject(e);
       return false;
@@ -169,16 +215,15 @@ bool TiledMapLoader::readObject(const Json& j, Offset offset, ObjectDesc& o) {
   // Where it stands: Tiled gives the top-left corner (bottom-left for tile objects) in pixels,
   // y down, and turns the object clockwise about that corner.
   float x = 0, y = 0, w = 0, h = 0, rot = 0;
-  if (!readNumber(j, "x", x) || !readNumber(j, "y", y) || !readNumber(j, "width", w) || !readNumber(j, "height", h) ||
-      !readNumber(j, "rotation", rot) || w < 0 || h < 0) {
+  if (!readNumber(keys.x, x) || !readNumber(keys.y, y) || !readNumber(keys.width, w) || !readNumber(keys.height, h) ||
+      !readNumber(keys.rotation, rot) || w < 0 || h < 0) {
     onObject("has a bad position, size or rotation");
     return false;
   }
   x += offset.x;
   y += offset.y;
-  const auto pointKey = j.find("point");
-  const bool point = pointKey != j.end() && pointKey->is_boolean() && pointKey->get<bool>();
-  const bool hasShape = j.contains("polygon") || j.contains("polyline");
+  const bool point = keys.point != nullptr && keys.point->is_boolean() && keys.point->get<bool>();
+  const bool hasShape = keys.shape;
   const float cr = std::cos(rot * kDegToRad), sr = std::sin(rot * kDegToRad);
   float cx = x, cy = y;
   if (!point && !hasShape) {

@@ -59,8 +59,14 @@ bool TiledMapLoader::readLayerData(const Json& layer, const std::string& name, s
       layerProblem(name, "has " + std::to_string(data->size()) + " tiles, not width x height = " + std::to_string(cells));
       return false;
     }
+    const auto& items = data->get_ref<const Json::array_t&>();
     for (std::size_t i = 0; i < cells; ++i) {
-      const Json& g = (*data)[i];
+      const Json& g = items[i];
+      // The usual tile id, read without the conversions of get<>().
+      if (g.is_number_unsigned() && g.get_ref<const Json::number_unsigned_t&>() <= 0xffffffffull) {
+        gids[i] = static_cast<unsigned>(g.get_ref<const Json::number_unsigned_t&>());
+        continue;
+      }
       if (!g.is_number_unsigned() && !(g.is_number_integer() && g.get<std::int64_t>() >= 0)) {
         layerProblem(name, "tile " + std::to_string(i) + " is not a tile id");
         return false;
@@ -168,6 +174,7 @@ void TiledMapLoader::readTileLayer(const Json& layer, const std::string& name, O
     bool operator<(const Box& o) const { return w != o.w ? w < o.w : h < o.h; }
   };
   std::map<Box, std::vector<bool>> solidByBox;
+  root.children.reserve(static_cast<std::size_t>(drawn));
   const float tw = static_cast<float>(tileWidth_), th = static_cast<float>(tileHeight_);
   for (int r = 0; r < height_; ++r) {
     for (int c = 0; c < width_; ++c) {
@@ -185,7 +192,7 @@ void TiledMapLoader::readTileLayer(const Json& layer, const std::string& name, O
       const Vec2 size{tile->pixels.x / tw, tile->pixels.y / th};
       const Vec2 footprint = turned ? Vec2{size.y, size.x} : size;
       const Vec2 cellBottomLeft{static_cast<float>(c), static_cast<float>(height_ - 1 - r)};
-      ObjectDesc t = tileBase;
+      ObjectDesc& t = root.children.emplace_back(tileBase);
       t.name = name;
       t.source = file_;
       t.position = {cellBottomLeft.x + footprint.x / 2, cellBottomLeft.y + footprint.y / 2, 0};
@@ -193,7 +200,6 @@ void TiledMapLoader::readTileLayer(const Json& layer, const std::string& name, O
       ComponentDesc& sr = t.components.front();
       setField(sr, *spriteField, tile->sprite);
       setField(sr, *sizeField, size);
-      root.children.push_back(std::move(t));
 
       const bool solid = layerSolid.has_value() ? *layerSolid : tile->solid.value_or(false);
       if (!solid) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/data/data_path.h"
+#include "engine/data/json_text.h"
 #include "engine/data/template_reader.h"
 #include "engine/render/sprite_asset.h"
 
@@ -34,6 +35,7 @@ bool TilesetReader::read(const Json& entry, const std::string& mapFile, Tileset&
   }
   const Json* ts = &entry;
   Json external;
+  const ReleaseJsonOnExit releaseExternal(external);
   if (const auto src = entry.find("source"); src != entry.end()) {
     if (!src->is_string()) {
       problems.push_back(mapFile + ": a tileset \"source\" is not a path");

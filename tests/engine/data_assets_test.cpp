@@ -2,6 +2,7 @@
 // inside the data folder; and the greedy cover of solid tiles.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "engine/audio/sound_asset.h"
@@ -253,6 +254,8 @@ TEST(DataTiles, SolidCellsMergeIntoFewRectangles) {
       {{"#.#.#.", ".#.#.#"}, 6},                  // a checkerboard cannot merge
       {{"#", "#", "#", "#"}, 1},                  // a pillar: column-first wins
       {{"##.##", "##.##", "#####"}, 3},
+      {{"..##..", "......", "..##..", "######", "######"}, 3},  // bumps apart, over a floor
+      {{"###", "...", "...", "###", "...", "###"}, 3},        // floors with empty rows between
   };
   for (const Case& c : cases) {
     const int w = static_cast<int>(c.rows[0].size());
@@ -261,6 +264,19 @@ TEST(DataTiles, SolidCellsMergeIntoFewRectangles) {
     const auto rects = eng::mergeSolidCells(solid, w, h);
     EXPECT_EQ(rects.size(), c.rects) << ::testing::PrintToString(c.rows);
     expectExactCover(solid, w, h, rects);
+  }
+}
+
+// The boxes of a level's solid tiles are its colliders, so which cover wins, and in which
+// order its boxes come, must not change from one build to the next: the biggest box first,
+// and of equal ones the first in reading order.
+TEST(DataTiles, TheLargestFirstCoverTakesTheFloorThenTheBumpsFromTheTop) {
+  const std::vector<std::string> rows = {"..##..", "......", "..##..", "######", "######"};
+  const auto rects = eng::mergeSolidCells(grid(rows), 6, 5);
+  const std::vector<std::array<int, 4>> expected = {{0, 3, 6, 2}, {2, 0, 2, 1}, {2, 2, 2, 1}};
+  ASSERT_EQ(rects.size(), expected.size());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    EXPECT_EQ((std::array<int, 4>{rects[i].col, rects[i].row, rects[i].cols, rects[i].rows}), expected[i]) << "box " << i;
   }
 }
 

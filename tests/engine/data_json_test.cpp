@@ -35,6 +35,7 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
       "42",
       "{}",
       "[[], {}, [[]], {\"\": \"\"}]",
+      "[\"a,]\", \"\\\"[{\\\\\", 3, [4, 5], \"\"]",  // commas, brackets and escapes inside strings
   };
   for (const std::string& text : same) {
     SCOPED_TRACE(text);
@@ -45,7 +46,7 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
     EXPECT_EQ(tree.dump(), plain.dump()) << "the same types and order";
   }
   const std::vector<std::string> broken = {
-      "", "[1, 2", "[1,]", "{\"a\" 1}", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[1e]", "[-]", "[+1]",
+      "", "[1, 2", "[1,]", "[1,,2]", "[,]", "{\"a\" 1}", "{\"a\": 1,}", "[01]", "[1.]", "[.5]", "[1e]", "[-]", "[+1]",
       "[tru]", "[nul]", "[\"tab\tinside\"]", "[\"\\x\"]", "[\"open]", "{1: 2}", "[1] [2]", "[1e400]",
       "[\"\xff\"]", "[\"\\ud800\"]", "{\"a\": [1, 2}"};
   for (const std::string& text : broken) {
@@ -76,6 +77,36 @@ TEST(DataJson, TreesAreThoseOfThePlainParser) {
     ++files;
   }
   EXPECT_GT(files, 50) << "the game's data files were found";
+}
+
+// Trees are freed by a walk of their own (Json's destructor costs more than the reading): it
+// must free a parsed tree whole, and a tree built in code deeper than any parsed one without
+// running out of stack.
+TEST(DataJson, ReleasedTreesAreEmptiedWithoutDeepRecursion) {
+  eng::Json parsed;
+  ASSERT_EQ(eng::parseJson("{\"layers\": [{\"data\": [1, 2, 3], \"objects\": [{\"id\": 1, \"p\": {\"a\": []}}]}], \"s\": \"x\"}",
+                           parsed), "");
+  eng::releaseJson(parsed);
+  EXPECT_TRUE(parsed.is_null());
+
+  for (const bool objects : {false, true}) {
+    SCOPED_TRACE(objects ? "objects in objects" : "arrays in arrays");
+    eng::Json deep = 1;
+    for (int i = 0; i < 200000; ++i) {
+      eng::Json outer = objects ? eng::Json::object() : eng::Json::array();
+      if (objects) outer["k"] = std::move(deep);
+      else outer.push_back(std::move(deep));
+      deep = std::move(outer);
+    }
+    eng::releaseJson(deep);
+    EXPECT_TRUE(deep.is_null());
+  }
+
+  eng::Json scoped = eng::Json::parse("[[1], {\"a\": [2]}]");
+  {
+    const eng::ReleaseJsonOnExit release(scoped);
+  }
+  EXPECT_TRUE(scoped.is_null()) << "released when the scope ends";
 }
 
 }  // namespace
