@@ -3,6 +3,7 @@
 #include "game/player/girl_controller.h"
 
 #include <cmath>
+#include <span>
 #include <sstream>
 
 #include "engine/behaviour.h"
@@ -30,6 +31,8 @@ void GirlController::start() {
   source = object().get<eng::AudioSource>();
   box = object().get<eng::BoxCollider2D>();
   body_ = object().get<eng::Rigidbody2D>();
+  floorMask_ = eng::layerMask({layer::Floor});
+  floorAndPlatformMask_ = eng::layerMask({layer::Floor, layer::Platform});
 
   showTexture(hp, "hp", hearts, "hearts", 2);
 
@@ -130,18 +133,14 @@ void GirlController::GroundCheck(bool platformsToo) {
   const eng::Vec2 from = here();
   const eng::Vec2 to = feet->position().xy();
   // The line from her centre, and the same line under both edges of her feet, so she still
-  // stands with one foot on a ledge.
+  // stands with one foot on a ledge. One question to the physics for the three lines and
+  // both layers: a line hits one layer or the other exactly when it hits either.
   float halfFeet = 0;
   if (box != nullptr) halfFeet = 0.45f * box->size.x * std::abs(object().localScale().x);
-  bool hit = false;
-  for (const float dx : {0.0f, -halfFeet, halfFeet}) {
-    const eng::Vec2 a{from.x + dx, from.y};
-    const eng::Vec2 b{to.x + dx, to.y};
-    hit = physics().linecast(a, b, eng::layerMask({layer::Floor})).has_value();
-    if (!hit && platformsToo) hit = physics().linecast(a, b, eng::layerMask({layer::Platform})).has_value();
-    if (hit || halfFeet == 0) break;
-  }
-  inTheFloor = hit;
+  const eng::PhysicsWorld::Segment lines[] = {
+      {from, to}, {{from.x - halfFeet, from.y}, {to.x - halfFeet, to.y}}, {{from.x + halfFeet, from.y}, {to.x + halfFeet, to.y}}};
+  const std::uint32_t ground = platformsToo ? floorAndPlatformMask_ : floorMask_;
+  inTheFloor = physics().anyOnSegments(std::span(lines, halfFeet == 0 ? 1 : 3), ground);
 }
 
 void GirlController::CountFloorContact(const eng::GameObject& other, bool entering) {

@@ -13,6 +13,7 @@
 //   girl_pickups.cpp     the trigger contacts every controller shares: pits and pickups
 //   girl_progress.cpp    level start, checkpoint, reload, game over, win, the store
 //   girl_pause.cpp       the pause screen and PauseControls
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -285,6 +286,8 @@ class GirlController : public eng::Component {
   void MovePauseScreen(eng::Vec3 to);
 
   int floorContacts_ = 0;       // "Floor" solids she touches now
+  std::uint32_t floorMask_ = 0;  // the ground check's layers, found at creation
+  std::uint32_t floorAndPlatformMask_ = 0;
   float graceLeft_ = 0;         // seconds of the hit grace still to run
   bool winScreenShown_ = false;  // the win screen is up and the result stored
 };
