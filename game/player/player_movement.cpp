@@ -11,10 +11,7 @@ namespace game {
 
 namespace {
 
-struct Param {
-  std::string_view name;
-  bool value;
-};
+using Param = AnimParam;
 
 // Running on the floor, by form: the form's own walking pose, every other pose off.
 constexpr Param kRunGirl[] = {
@@ -97,7 +94,7 @@ void PlayerController::Run(bool right) {
   // Along her own right axis: the way she faced before this step, so the first step of a
   // turn still goes the old way.
   object().translate({speed * time().deltaTime(), 0, 0});
-  face(object(), right);
+  Turn(facing(right));
   if (OnTheFloor()) SetRunningParameters();
   else SetAirParameter();
 }
@@ -130,11 +127,11 @@ void PlayerController::StandStill() {
 }
 
 void PlayerController::SetRunningParameters() {
-  for (const Param& p : kRunning[formIndex(playerSkin)]) setAnim(p.name, p.value);
+  setAnims(kRunning[formIndex(playerSkin)]);
 }
 
 void PlayerController::SetStandingParameters() {
-  for (const Param& p : kStanding[formIndex(playerSkin)]) setAnim(p.name, p.value);
+  setAnims(kStanding[formIndex(playerSkin)]);
 }
 
 void PlayerController::SetAirParameter() { setAnim(kJumping[formIndex(playerSkin)], true); }
