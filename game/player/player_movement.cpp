@@ -50,7 +50,11 @@ constexpr Param kStandBear[] = {
 constexpr std::span<const Param> kStanding[kGirlForms] = {kStandGirl, kStandChicken, kStandCat, kStandBear};
 
 // The jumping pose of each form, in the air.
-constexpr std::string_view kJumping[kGirlForms] = {"Jumping", "GalinhaJumping", "GatoJumping", "UrsoJumping"};
+constexpr Param kAirGirl[] = {{"Jumping", true}};
+constexpr Param kAirChicken[] = {{"GalinhaJumping", true}};
+constexpr Param kAirCat[] = {{"GatoJumping", true}};
+constexpr Param kAirBear[] = {{"UrsoJumping", true}};
+constexpr std::span<const Param> kInTheAir[kGirlForms] = {kAirGirl, kAirChicken, kAirCat, kAirBear};
 
 constexpr float kJumpGravityScale = 4;
 constexpr float kJumpMass = 1;
@@ -134,6 +138,6 @@ void PlayerController::SetStandingParameters() {
   setAnims(kStanding[formIndex(playerSkin)]);
 }
 
-void PlayerController::SetAirParameter() { setAnim(kJumping[formIndex(playerSkin)], true); }
+void PlayerController::SetAirParameter() { setAnims(kInTheAir[formIndex(playerSkin)]); }
 
 }  // namespace game
