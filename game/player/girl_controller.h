@@ -280,6 +280,18 @@ class GirlController : public eng::Component {
                    std::size_t index);
   void setText(const eng::ObjectRef& element, std::string_view elementName, const std::string& text);
   eng::Vec3 cameraPosition();
+  // A HUD text that shows a count, set every frame step: its GuiText is found once for its
+  // object and the text built again only when the count changes.
+  struct CountText {
+    const eng::GameObject* object = nullptr;
+    eng::GuiText* gui = nullptr;
+    bool built = false;
+    int count = 0;  // the count `text` shows, once built
+    std::string text;
+  };
+  // What setText(element, elementName, format(count)) does.
+  void ShowCount(CountText& shown, const eng::ObjectRef& element, std::string_view elementName, int count,
+                 std::string (*format)(int));
 
   eng::Rigidbody2D* body_ = nullptr;  // the girl's own rigid body
 
@@ -299,18 +311,6 @@ class GirlController : public eng::Component {
   bool Hits(const eng::ObjectRef& button, std::string_view name, const eng::Touch& touch);
   void ShowPauseScreen();
   void MovePauseScreen(eng::Vec3 to);
-
-  // A HUD text that shows a count, set every frame step: its GuiText is found once for its
-  // object and the text built again only when the count changes.
-  struct CountText {
-    const eng::GameObject* object = nullptr;
-    eng::GuiText* gui = nullptr;
-    bool built = false;
-    int count = 0;  // the count `text` shows, once built
-    std::string text;
-  };
-  void ShowCount(CountText& shown, const eng::ObjectRef& element, std::string_view elementName, int count,
-                 std::string (*format)(int));
 
   CountText lifeText_, candyText_;
   std::span<const AnimParam> lastPose_;  // the pose list set last, and the count of setAnim
