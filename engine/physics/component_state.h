@@ -1,5 +1,8 @@
 #pragma once
 // Private to engine/physics: the Box2D side of a Rigidbody2D and of a collider.
+#include <cstdint>
+#include <vector>
+
 #include <box2d/box2d.h>
 
 #include "engine/physics/collider.h"
@@ -28,6 +31,14 @@ struct Collider2D::Impl {
   b2Fixture* fixture = nullptr;
   bool removed = false;
   bool circle = false;  // a CircleCollider2D (known once, at its attach)
+  // A mover's near box (see PhysicsWorld::Impl::refreshNear), its place in the tree of
+  // movers (-1: none), the movers whose near boxes overlap it, and on a kinematic body the
+  // static fixtures inside the box, gathered at staticEpoch nearEpoch (0: not gathered).
+  b2AABB nearBox{};
+  int nearProxy = -1;
+  std::vector<Collider2D*> nearMovers;
+  std::vector<b2Fixture*> nearStatics;
+  std::uint64_t nearEpoch = 0;
 };
 
 // A mass of 0 reads back as 0 but Box2D needs a positive one for a dynamic body.

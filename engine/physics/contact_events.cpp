@@ -25,22 +25,6 @@ constexpr std::uint8_t hookOf(ContactKind kind, ContactPhase phase) {
 static_assert(hookOf(ContactKind::Collision, ContactPhase::Stay) == kHookCollisionStay &&
               hookOf(ContactKind::Trigger, ContactPhase::Exit) == kHookTriggerExit);
 
-ContactKind currentKind(const b2Fixture* a, const b2Fixture* b) {
-  return a->IsSensor() || b->IsSensor() ? ContactKind::Trigger : ContactKind::Collision;
-}
-
-class CollectFixtures : public b2QueryCallback {
- public:
-  explicit CollectFixtures(std::vector<b2Fixture*>& out) : out_(out) {}
-  bool ReportFixture(b2Fixture* f) override {
-    out_.push_back(f);
-    return true;
-  }
-
- private:
-  std::vector<b2Fixture*>& out_;
-};
-
 }  // namespace
 
 void PhysicsWorld::Impl::record(ContactPhase phase, ContactKind kind, Collider2D& a, Collider2D& b) {
@@ -112,105 +96,6 @@ void PhysicsWorld::Impl::collectStays() {
     Collider2D& ca = *colliderOf(a);
     Collider2D& cb = *colliderOf(b);
     if (stayHeard(kind, ca, cb)) record(ContactPhase::Stay, kind, ca, cb);
-  }
-}
-
-// --- Pairs of non-dynamic bodies.
-
-void PhysicsWorld::Impl::queueManual(PhysicsObject& r, bool displaced) {
-  if (!r.queued) {
-    r.queued = true;
-    manualQueue.push_back(&r);
-  }
-  r.displaced = r.displaced || displaced;
-  manualDirty = true;
-}
-
-bool PhysicsWorld::Impl::manualStillTouching(const ManualPair& p) const {
-  const b2Fixture* fa = p.a->impl().fixture;
-  const b2Fixture* fb = p.b->impl().fixture;
-  if (fa == nullptr || fb == nullptr) return false;
-  const b2Body* ba = fa->GetBody();
-  const b2Body* bb = fb->GetBody();
-  if (!ba->IsEnabled() || !bb->IsEnabled()) return false;
-  if (ba->GetType() == b2_dynamicBody || bb->GetType() == b2_dynamicBody) return false;
-  if (!layersCollide(layerOfFixture(fa), layerOfFixture(fb))) return false;
-  return b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, ba->GetTransform(), bb->GetTransform());
-}
-
-void PhysicsWorld::Impl::endManualPairs(const Collider2D* collider) {
-  bool any = false;
-  for (ManualPair& p : manualPairs) {
-    if (!p.alive || (p.a != collider && p.b != collider)) continue;
-    p.alive = false;
-    any = true;
-    manualKeys.erase(PairKey(p.a, p.b));
-    record(ContactPhase::Exit, p.kind, *p.a, *p.b);
-  }
-  if (any) std::erase_if(manualPairs, [](const ManualPair& p) { return !p.alive; });
-}
-
-void PhysicsWorld::Impl::endManualPairs(const PhysicsObject& r) {
-  if (manualPairs.empty()) return;
-  for (const Collider2D* c : r.colliders) endManualPairs(c);
-}
-
-void PhysicsWorld::Impl::updateManualPairs(bool withStays) {
-  if (manualDirty) {
-    manualDirty = false;
-    // Pairs already touching: still touching?
-    bool anyEnded = false;
-    for (ManualPair& p : manualPairs) {
-      if (manualStillTouching(p)) continue;
-      p.alive = false;
-      anyEnded = true;
-      manualKeys.erase(PairKey(p.a, p.b));
-      record(ContactPhase::Exit, p.kind, *p.a, *p.b);
-    }
-    if (anyEnded) std::erase_if(manualPairs, [](const ManualPair& p) { return !p.alive; });
-
-    // New pairs: only the fixtures of non-dynamic bodies that moved (or appeared) are looked up.
-    std::vector<PhysicsObject*> queue;
-    queue.swap(manualQueue);
-    for (PhysicsObject* r : queue) {
-      r->queued = false;
-      const bool displaced = r->displaced;
-      r->displaced = false;
-      b2Body* body = r->body;
-      if (body == nullptr || !body->IsEnabled() || body->GetType() == b2_dynamicBody) continue;
-      const bool isStatic = body->GetType() == b2_staticBody;
-      for (Collider2D* c : r->colliders) {
-        b2Fixture* f = c->impl().fixture;
-        queryScratch.clear();
-        CollectFixtures collect(queryScratch);
-        world.QueryAABB(&collect, f->GetAABB(0));
-        for (b2Fixture* g : queryScratch) {
-          b2Body* other = g->GetBody();
-          // Box2D reports every pair with a dynamic body itself.
-          if (other == body || other->GetType() == b2_dynamicBody) continue;
-          // Static things meet each other only when one of them was moved.
-          if (isStatic && !displaced && other->GetType() == b2_staticBody) continue;
-          if (!layersCollide(layerOfFixture(f), layerOfFixture(g))) continue;
-          Collider2D* cg = colliderOf(g);
-          const PairKey key(c, cg);
-          if (manualKeys.contains(key)) continue;
-          if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform())) {
-            continue;
-          }
-          const ContactKind kind = currentKind(f, g);
-          manualKeys.insert(key);
-          manualPairs.push_back(ManualPair{c, cg, kind});
-          record(ContactPhase::Enter, kind, *c, *cg);
-        }
-      }
-    }
-    queue.clear();
-    if (manualQueue.empty()) manualQueue.swap(queue);  // keeps the capacity
-  }
-  if (withStays) {
-    for (const ManualPair& p : manualPairs) {
-      if (stayHeard(p.kind, *p.a, *p.b)) record(ContactPhase::Stay, p.kind, *p.a, *p.b);
-    }
   }
 }
 

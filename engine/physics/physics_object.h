@@ -65,6 +65,7 @@ struct PhysicsObject {
   // Queued for the search of contacts that Box2D does not report (neither body dynamic).
   bool queued = false;
   bool displaced = false;  // moved by displacement (not only created or refiltered)
+  bool movedStatic = false;  // a static body that was displaced: it is among the movers
   bool inMovingList = false;
 
   int pendingEvents = 0;  // queued contact events that name this object

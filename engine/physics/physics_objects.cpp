@@ -171,6 +171,9 @@ void PhysicsWorld::Impl::createStaticBody(PhysicsObject& r) {
 std::vector<Collider2D*> PhysicsWorld::Impl::dropBody(PhysicsObject& r) {
   if (r.body == nullptr) return {};
   endManualPairs(r);
+  for (Collider2D* c : r.colliders) dropNear(*c);
+  r.movedStatic = false;
+  if (r.body->GetType() == b2_staticBody) staticsChanged();
   // One call for all fixtures: removing them one by one costs a walk of the body's list each.
   world.DestroyBody(r.body);
   for (Collider2D* c : r.colliders) c->impl().fixture = nullptr;
@@ -208,7 +211,10 @@ void PhysicsWorld::Impl::attach(PhysicsObject& r, Collider2D& collider) {
   r.colliders.push_back(&collider);
   applyMass(r);
   if (r.body->GetType() != b2_dynamicBody) {
-    wakeOverlapping(*collider.impl().fixture);
+    if (r.body->GetType() == b2_staticBody) staticsChanged();
+    // A disabled body's fixture is not in the broadphase yet: it wakes its neighbours when
+    // it is enabled.
+    if (r.body->IsEnabled()) wakeOverlapping(*collider.impl().fixture);
     queueManual(r, false);
   }
 }
@@ -327,6 +333,9 @@ void PhysicsWorld::Impl::syncFromObject(PhysicsObject& r) {
     r.syncedAngle = angle;
     r.turnOffBody = false;
     if (r.body->GetType() != b2_dynamicBody) {
+      // A static thing carried by its object (a floating heart) moves like a kinematic one:
+      // from now on kinematic colliders find it among the movers.
+      if (r.body->GetType() == b2_staticBody) r.movedStatic = true;
       wakeTouching(r.body);
       queueManual(r, true);
     }
@@ -362,6 +371,7 @@ void PhysicsWorld::Impl::reshape(PhysicsObject& r) {
   r.body->SetTransform(r.body->GetPosition(), r.body->GetAngle());
   applyMass(r);
   if (r.body->GetType() != b2_dynamicBody) {
+    if (r.body->GetType() == b2_staticBody) r.movedStatic = true;
     wakeTouching(r.body);
     queueManual(r, true);
   }
@@ -388,9 +398,21 @@ void PhysicsWorld::Impl::setEnabled(PhysicsObject& r, bool enabled) {
   // Disabling ends the body's touching contacts (Box2D reports each end here).
   r.body->SetEnabled(enabled);
   if (enabled) {
+    // Kinematic colliders gathered the statics around them without this one.
+    if (r.body->GetType() == b2_staticBody) staticsChanged();
     r.body->SetAwake(true);
+    if (r.body->GetType() != b2_dynamicBody) {
+      for (Collider2D* c : r.colliders) wakeOverlapping(*c->impl().fixture);
+    }
     queueManual(r, false);
   }
+}
+
+void PhysicsWorld::Impl::typeChanging(PhysicsObject& r, b2BodyType to) {
+  const b2BodyType from = r.body->GetType();
+  if (from == b2_staticBody || to == b2_staticBody) staticsChanged();
+  for (Collider2D* c : r.colliders) dropNear(*c);
+  r.movedStatic = false;
 }
 
 void PhysicsWorld::Impl::refilter(PhysicsObject& r) {

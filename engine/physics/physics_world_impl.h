@@ -36,6 +36,10 @@ struct PairKeyHash {
   }
 };
 
+inline ContactKind currentKind(const b2Fixture* a, const b2Fixture* b) {
+  return a->IsSensor() || b->IsSensor() ? ContactKind::Trigger : ContactKind::Collision;
+}
+
 struct ContactEvent {
   PhysicsObject* a;
   PhysicsObject* b;
@@ -130,6 +134,24 @@ struct PhysicsWorld::Impl : public b2ContactListener, public b2ContactFilter {
   void queueManual(PhysicsObject& record, bool displaced);
   void updateManualPairs(bool withStays);
   bool manualStillTouching(const ManualPair& p) const;
+  // A new pair of c's fixture f with g, if they touch and may meet.
+  void meetIfTouching(Collider2D& c, b2Fixture& f, b2Fixture& g, bool staticSelf, bool displaced);
+  // Movers (colliders on kinematic bodies, and on static ones once carried by their objects)
+  // do not search the whole world after each move: each keeps the static fixtures around it
+  // (in its near box, a margin larger than itself) while it stays inside that box and no
+  // static fixture came, went, woke or changed type since (staticEpoch). Movers sit with their
+  // near boxes in a tree of movers; two movers whose near boxes overlap know each other.
+  std::uint64_t staticEpoch = 1;
+  b2DynamicTree movers;
+  std::vector<Collider2D*> moverScratch;
+  void staticsChanged() { ++staticEpoch; }
+  static bool isMover(const PhysicsObject& record);
+  void refreshNear(Collider2D& c);
+  void meetNear(Collider2D& c, bool staticSelf);
+  void dropNear(Collider2D& c);
+  void leaveNearMovers(Collider2D& c);
+  // Before a body changes type: what the near boxes rely on changes with it.
+  void typeChanging(PhysicsObject& record, b2BodyType to);
   // Ends (with an exit) the pairs of a collider, or of every collider of a record.
   void endManualPairs(const Collider2D* collider);
   void endManualPairs(const PhysicsObject& record);

@@ -116,6 +116,7 @@ void Rigidbody2D::setBodyType(BodyType t) {
   w.settleTurn(r);  // a simulated body turns with its true angle
   // Box2D ends the body's own contacts in SetType; the world's own pairs end here.
   w.endManualPairs(r);
+  w.typeChanging(r, toBox2D(t));
   i.body->SetType(toBox2D(t));
   w.applyMass(r);
   w.setMoving(r, t != BodyType::Static);
