@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -19,15 +20,28 @@ constexpr int kPositionIterations = 3;
 
 bool validLayer(int layer) { return layer >= 0 && layer < kMaxLayers; }
 
-class ClosestHit : public b2RayCastCallback {
+bool onMask(std::uint32_t mask, const b2Fixture* f) { return ((mask >> layerOfFixture(f)) & 1u) != 0; }
+
+const b2BroadPhase& broadPhaseOf(const b2World& world) { return world.GetContactManager().m_broadPhase; }
+
+const b2FixtureProxy& proxyOf(const b2BroadPhase& broadPhase, int proxyId) {
+  return *static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+}
+
+// The closest hit on the masked layers, as b2World::RayCast with a callback that skips other
+// layers would find it, but a fixture on another layer is skipped before its shape is cast.
+class ClosestHit {
  public:
-  explicit ClosestHit(std::uint32_t mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (((mask_ >> layerOfFixture(f)) & 1u) == 0) return -1.0f;  // not on a wanted layer: go on
-    hit = f;
-    this->point = point;
-    this->normal = normal;
-    this->fraction = fraction;
+  ClosestHit(const b2BroadPhase& broadPhase, std::uint32_t mask) : broadPhase_(broadPhase), mask_(mask) {}
+  float RayCastCallback(const b2RayCastInput& input, int proxyId) {
+    const b2FixtureProxy& proxy = proxyOf(broadPhase_, proxyId);
+    if (!onMask(mask_, proxy.fixture)) return -1.0f;  // not on a wanted layer: go on
+    b2RayCastOutput out;
+    if (!proxy.fixture->RayCast(&out, input, proxy.childIndex)) return input.maxFraction;
+    hit = proxy.fixture;
+    point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+    normal = out.normal;
+    fraction = out.fraction;
     return fraction;  // only closer hits from now on
   }
   b2Fixture* hit = nullptr;
@@ -36,6 +50,40 @@ class ClosestHit : public b2RayCastCallback {
   float fraction = 1;
 
  private:
+  const b2BroadPhase& broadPhase_;
+  std::uint32_t mask_;
+};
+
+// Whether a masked fixture lies on one of the segments: every fixture whose box meets the
+// segments' common box is cast against each segment, and the search ends at the first hit.
+// A fixture that a segment hits lies in that box, so this finds exactly what a line cast per
+// segment would.
+class AnyOnSegments {
+ public:
+  AnyOnSegments(const b2BroadPhase& broadPhase, std::span<const PhysicsWorld::Segment> segments, std::uint32_t mask)
+      : broadPhase_(broadPhase), segments_(segments), mask_(mask) {}
+  bool QueryCallback(int proxyId) {
+    const b2FixtureProxy& proxy = proxyOf(broadPhase_, proxyId);
+    if (!onMask(mask_, proxy.fixture)) return true;
+    for (const PhysicsWorld::Segment& s : segments_) {
+      b2RayCastInput input;
+      input.p1.Set(s.from.x, s.from.y);
+      input.p2.Set(s.to.x, s.to.y);
+      input.maxFraction = 1;
+      if (!((input.p2 - input.p1).LengthSquared() > 0)) continue;  // as linecast: no segment, no hit
+      b2RayCastOutput out;
+      if (proxy.fixture->RayCast(&out, input, proxy.childIndex)) {
+        found = true;
+        return false;
+      }
+    }
+    return true;
+  }
+  bool found = false;
+
+ private:
+  const b2BroadPhase& broadPhase_;
+  std::span<const PhysicsWorld::Segment> segments_;
   std::uint32_t mask_;
 };
 
@@ -43,7 +91,7 @@ class PointHits : public b2QueryCallback {
  public:
   PointHits(b2Vec2 p, std::uint32_t mask, bool all) : p_(p), mask_(mask), all_(all) {}
   bool ReportFixture(b2Fixture* f) override {
-    if (((mask_ >> layerOfFixture(f)) & 1u) == 0 || !f->TestPoint(p_)) return true;
+    if (!onMask(mask_, f) || !f->TestPoint(p_)) return true;
     GameObject* o = colliderOf(f)->impl().record->object;
     if (std::find(hits.begin(), hits.end(), o) == hits.end()) hits.push_back(o);
     return all_;
@@ -126,10 +174,14 @@ bool PhysicsWorld::layerCollision(int layerA, int layerB) const {
 }
 
 std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 from, Vec2 to, std::uint32_t mask) const {
-  const b2Vec2 p1(from.x, from.y), p2(to.x, to.y);
-  if (!((p2 - p1).LengthSquared() > 0)) return std::nullopt;  // Box2D needs a real segment
-  ClosestHit cast(mask);
-  impl_->world.RayCast(&cast, p1, p2);
+  b2RayCastInput input;
+  input.p1.Set(from.x, from.y);
+  input.p2.Set(to.x, to.y);
+  input.maxFraction = 1;
+  if (!((input.p2 - input.p1).LengthSquared() > 0)) return std::nullopt;  // Box2D needs a real segment
+  const b2BroadPhase& broadPhase = broadPhaseOf(impl_->world);
+  ClosestHit cast(broadPhase, mask);
+  broadPhase.RayCast(&cast, input);
   if (cast.hit == nullptr) return std::nullopt;
   RaycastHit hit;
   hit.object = colliderOf(cast.hit)->impl().record->object;
@@ -137,6 +189,23 @@ std::optional<RaycastHit> PhysicsWorld::linecast(Vec2 from, Vec2 to, std::uint32
   hit.normal = {cast.normal.x, cast.normal.y};
   hit.fraction = cast.fraction;
   return hit;
+}
+
+bool PhysicsWorld::anyOnSegments(std::span<const Segment> segments, std::uint32_t mask) const {
+  if (mask == 0 || segments.empty()) return false;
+  b2AABB box;
+  box.lowerBound.Set(segments[0].from.x, segments[0].from.y);
+  box.upperBound = box.lowerBound;
+  for (const Segment& s : segments) {
+    for (const Vec2 end : {s.from, s.to}) {
+      box.lowerBound = b2Min(box.lowerBound, b2Vec2(end.x, end.y));
+      box.upperBound = b2Max(box.upperBound, b2Vec2(end.x, end.y));
+    }
+  }
+  const b2BroadPhase& broadPhase = broadPhaseOf(impl_->world);
+  AnyOnSegments query(broadPhase, segments, mask);
+  broadPhase.Query(&query, box);
+  return query.found;
 }
 
 GameObject* PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t mask) const {

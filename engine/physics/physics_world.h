@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,14 @@ class PhysicsWorld {
   // The first collider (solid or trigger) on the segment from `from` to `to` whose object's
   // layer is in `mask`. A cast that starts inside a collider does not hit that collider.
   std::optional<RaycastHit> linecast(Vec2 from, Vec2 to, std::uint32_t mask) const;
+  struct Segment {
+    Vec2 from, to;
+  };
+  // Whether linecast would hit anything on one of the segments, for a caller that needs no
+  // more than that (is there ground under her feet?): one search of the world for all of
+  // them, ended by the first collider found, and no point or normal worked out. A segment of
+  // no length hits nothing, as with linecast.
+  bool anyOnSegments(std::span<const Segment> segments, std::uint32_t mask) const;
   // The object of a collider (solid or trigger) that contains `point`, among the layers in
   // `mask`; null when there is none. Inactive objects have no colliders here.
   GameObject* overlapPoint(Vec2 point, std::uint32_t mask = 0xffffffffu) const;

@@ -21,10 +21,14 @@ constexpr eng::Color kPlaying{0.5f, 0.5f, 0.5f, 0.4f};
 constexpr eng::Color kWarningColour{0.86f, 0.12f, 0.16f, 1};
 }  // namespace
 
-std::string clockText(float seconds) {
-  // nearbyint rounds in the default mode: to nearest, a half to the even neighbour.
-  return "  x" + std::to_string(static_cast<long>(std::nearbyint(seconds)));
-}
+namespace {
+// The clock's whole seconds: nearbyint rounds in the default mode, to nearest, a half to the
+// even neighbour.
+long roundedSeconds(float seconds) { return static_cast<long>(std::nearbyint(seconds)); }
+std::string clockTextOf(int roundedSeconds) { return "  x" + std::to_string(roundedSeconds); }
+}  // namespace
+
+std::string clockText(float seconds) { return "  x" + std::to_string(roundedSeconds(seconds)); }
 
 void BackupPlayerController::describe(eng::ClassBuilder<BackupPlayerController>& c) {
   describeShared(c);
@@ -67,8 +71,9 @@ void BackupPlayerController::ManageTime() {
 }
 
 void BackupPlayerController::ShowTime() {
-  setText(tempo, "tempo", clockText(currentTime));
-  const int seconds = static_cast<int>(std::nearbyint(currentTime));
+  // The clock never holds more than an hour: its whole seconds fit an int.
+  const int seconds = static_cast<int>(roundedSeconds(currentTime));
+  ShowCount(clockShown_, tempo, "tempo", seconds, clockTextOf);
   if (currentTime < kWarningTime) {
     if (eng::GameObject* o = tempo.get()) {
       if (auto* text = o->get<eng::GuiText>()) text->color = kWarningColour;

@@ -56,6 +56,7 @@ class BackupPlayerController : public PlayerController {
   bool InHurtPose() const;
 
   int shownSeconds_ = -1;  // the whole seconds the clock shows, for the tick
+  CountText clockShown_;
 };
 
 // The clock's text: "  x" and the seconds left, rounded to the nearest whole second (a half

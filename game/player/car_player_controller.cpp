@@ -33,7 +33,7 @@ void CarroPlayerController::Motion() {
 
 void CarroPlayerController::Drive() {
   object().translateWorld({speed * time().deltaTime(), 0, 0});
-  object().setEulerAngles({0, 0, 0});  // always upright and facing right
+  Turn({0, 0, 0});  // always upright and facing right
 }
 
 void CarroPlayerController::Jump() {

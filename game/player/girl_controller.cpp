@@ -3,6 +3,8 @@
 #include "game/player/girl_controller.h"
 
 #include <cmath>
+#include <cstring>
+#include <span>
 #include <sstream>
 
 #include "engine/behaviour.h"
@@ -30,6 +32,11 @@ void GirlController::start() {
   source = object().get<eng::AudioSource>();
   box = object().get<eng::BoxCollider2D>();
   body_ = object().get<eng::Rigidbody2D>();
+  // Layers are named for the whole run: their indexes never change once given.
+  floorMask_ = eng::layerMask({layer::Floor});
+  floorAndPlatformMask_ = eng::layerMask({layer::Floor, layer::Platform});
+  playerLayer_ = eng::layerIndex(layer::Player);
+  platformLayer_ = eng::layerIndex(layer::Platform);
 
   showTexture(hp, "hp", hearts, "hearts", 2);
 
@@ -115,9 +122,9 @@ void GirlController::PlatformPassThrough() {
     log(line.str());
   }
   // Rising fast she passes up through platforms; otherwise she lands on them.
-  const int player = eng::layerIndex(layer::Player);
-  const int platform = eng::layerIndex(layer::Platform);
-  if (physics().layerCollision(player, platform) == rising) physics().setLayerCollision(player, platform, !rising);
+  if (physics().layerCollision(playerLayer_, platformLayer_) == rising) {
+    physics().setLayerCollision(playerLayer_, platformLayer_, !rising);
+  }
 }
 
 void GirlController::GroundCheck(bool platformsToo) {
@@ -130,18 +137,14 @@ void GirlController::GroundCheck(bool platformsToo) {
   const eng::Vec2 from = here();
   const eng::Vec2 to = feet->position().xy();
   // The line from her centre, and the same line under both edges of her feet, so she still
-  // stands with one foot on a ledge.
+  // stands with one foot on a ledge. One question to the physics for the three lines and
+  // both layers: a line hits one layer or the other exactly when it hits either.
   float halfFeet = 0;
   if (box != nullptr) halfFeet = 0.45f * box->size.x * std::abs(object().localScale().x);
-  bool hit = false;
-  for (const float dx : {0.0f, -halfFeet, halfFeet}) {
-    const eng::Vec2 a{from.x + dx, from.y};
-    const eng::Vec2 b{to.x + dx, to.y};
-    hit = physics().linecast(a, b, eng::layerMask({layer::Floor})).has_value();
-    if (!hit && platformsToo) hit = physics().linecast(a, b, eng::layerMask({layer::Platform})).has_value();
-    if (hit || halfFeet == 0) break;
-  }
-  inTheFloor = hit;
+  const eng::PhysicsWorld::Segment lines[] = {
+      {from, to}, {{from.x - halfFeet, from.y}, {to.x - halfFeet, to.y}}, {{from.x + halfFeet, from.y}, {to.x + halfFeet, to.y}}};
+  const std::uint32_t ground = platformsToo ? floorAndPlatformMask_ : floorMask_;
+  inTheFloor = physics().anyOnSegments(std::span(lines, halfFeet == 0 ? 1 : 3), ground);
 }
 
 void GirlController::CountFloorContact(const eng::GameObject& other, bool entering) {
@@ -281,11 +284,27 @@ void GirlController::HandleTouch(const eng::Touch& touch) {
 // --- Plumbing.
 
 void GirlController::setAnim(std::string_view parameter, bool value) {
+  ++animSets_;
   if (playerAnimator == nullptr) {
     reportMissing("Animator on the girl");
     return;
   }
   playerAnimator->setBool(parameter, value);
+}
+
+void GirlController::setAnims(std::span<const AnimParam> pose) {
+  // Only her own setAnim calls change her animator's parameters.
+  if (pose.data() == lastPose_.data() && pose.size() == lastPose_.size() && animSets_ == setsAfterPose_) return;
+  for (const AnimParam& p : pose) setAnim(p.name, p.value);
+  lastPose_ = pose;
+  setsAfterPose_ = animSets_;
+}
+
+void GirlController::Turn(eng::Vec3 euler) {
+  // Bit for bit: -0 and 0 compare equal but are not the same angles to store.
+  const eng::Vec3 now = object().localEulerAngles();
+  if (object().parent() == nullptr && std::memcmp(&now, &euler, sizeof now) == 0) return;
+  object().setEulerAngles(euler);
 }
 
 void GirlController::play(const eng::SoundRef& clip, std::string_view fieldName) {

@@ -13,6 +13,8 @@
 //   girl_pickups.cpp     the trigger contacts every controller shares: pits and pickups
 //   girl_progress.cpp    level start, checkpoint, reload, game over, win, the store
 //   girl_pause.cpp       the pause screen and PauseControls
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +30,18 @@ namespace eng {
 class Animator;
 class AudioSource;
 class BoxCollider2D;
+class GuiText;
 class Rigidbody2D;
 struct Touch;
 }  // namespace eng
 
 namespace game {
+
+// An animator parameter and the value a pose gives it.
+struct AnimParam {
+  std::string_view name;
+  bool value;
+};
 
 class GirlController : public eng::Component {
  public:
@@ -252,6 +261,13 @@ class GirlController : public eng::Component {
 
   // --- Plumbing.
   void setAnim(std::string_view parameter, bool value);
+  // Sets every parameter of a pose list (a list with static storage, such as a table of a
+  // form's running pose). Setting the list that was set last, with nothing set since, is
+  // skipped: the animator holds those values already.
+  void setAnims(std::span<const AnimParam> pose);
+  // Turns her to `euler` unless she is a top-level object turned so already: turning her
+  // again would tell her body and every child for nothing.
+  void Turn(eng::Vec3 euler);
   void play(const eng::SoundRef& clip, std::string_view fieldName);
   void addForce(eng::Vec2 force);
   void setGravity(float scale, float mass);
@@ -264,6 +280,18 @@ class GirlController : public eng::Component {
                    std::size_t index);
   void setText(const eng::ObjectRef& element, std::string_view elementName, const std::string& text);
   eng::Vec3 cameraPosition();
+  // A HUD text that shows a count, set every frame step: its GuiText is found once for its
+  // object and the text built again only when the count changes.
+  struct CountText {
+    const eng::GameObject* object = nullptr;
+    eng::GuiText* gui = nullptr;
+    bool built = false;
+    int count = 0;  // the count `text` shows, once built
+    std::string text;
+  };
+  // What setText(element, elementName, format(count)) does.
+  void ShowCount(CountText& shown, const eng::ObjectRef& element, std::string_view elementName, int count,
+                 std::string (*format)(int));
 
   eng::Rigidbody2D* body_ = nullptr;  // the girl's own rigid body
 
@@ -284,7 +312,15 @@ class GirlController : public eng::Component {
   void ShowPauseScreen();
   void MovePauseScreen(eng::Vec3 to);
 
+  CountText lifeText_, candyText_;
+  std::span<const AnimParam> lastPose_;  // the pose list set last, and the count of setAnim
+  unsigned setsAfterPose_ = 0;           // calls just after it
+  unsigned animSets_ = 0;                // setAnim calls so far
   int floorContacts_ = 0;       // "Floor" solids she touches now
+  std::uint32_t floorMask_ = 0;  // the ground check's layers, found at creation
+  std::uint32_t floorAndPlatformMask_ = 0;
+  int playerLayer_ = 0;  // the platform pass-through's layers, found at creation
+  int platformLayer_ = 0;
   float graceLeft_ = 0;         // seconds of the hit grace still to run
   bool winScreenShown_ = false;  // the win screen is up and the result stored
 };

@@ -23,8 +23,34 @@ std::string livesText(int lives) { return (lives <= 9 ? "  x0" : "  x") + std::t
 std::string candiesText(int candies) { return (candies <= 9 ? " x0" : " x") + std::to_string(candies); }
 
 void GirlController::ManageHUD() {
-  setText(life, "life", livesText(currentLife));
-  setText(bala, "bala", candiesText(currentScore));
+  ShowCount(lifeText_, life, "life", currentLife, livesText);
+  ShowCount(candyText_, bala, "bala", currentScore, candiesText);
+}
+
+// What setText(element, format(count)) does, without a component search and a new string in
+// every frame step. The text is still set whenever it differs, whoever changed it.
+void GirlController::ShowCount(CountText& shown, const eng::ObjectRef& element, std::string_view elementName,
+                               int count, std::string (*format)(int)) {
+  const eng::GameObject* o = element.get();
+  if (o == nullptr) {
+    reportMissing(elementName);
+    return;
+  }
+  // A live object never loses a component, so its GuiText stays what it was.
+  if (o != shown.object) {
+    shown.object = o;
+    shown.gui = o->get<eng::GuiText>();
+  }
+  if (shown.gui == nullptr) {
+    reportMissing(elementName);
+    return;
+  }
+  if (!shown.built || shown.count != count) {
+    shown.text = format(count);
+    shown.count = count;
+    shown.built = true;
+  }
+  if (shown.gui->text != shown.text) shown.gui->text = shown.text;
 }
 
 void GirlController::Hit(int damage, bool sideways) {

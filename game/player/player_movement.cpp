@@ -11,10 +11,7 @@ namespace game {
 
 namespace {
 
-struct Param {
-  std::string_view name;
-  bool value;
-};
+using Param = AnimParam;
 
 // Running on the floor, by form: the form's own walking pose, every other pose off.
 constexpr Param kRunGirl[] = {
@@ -53,7 +50,11 @@ constexpr Param kStandBear[] = {
 constexpr std::span<const Param> kStanding[kGirlForms] = {kStandGirl, kStandChicken, kStandCat, kStandBear};
 
 // The jumping pose of each form, in the air.
-constexpr std::string_view kJumping[kGirlForms] = {"Jumping", "GalinhaJumping", "GatoJumping", "UrsoJumping"};
+constexpr Param kAirGirl[] = {{"Jumping", true}};
+constexpr Param kAirChicken[] = {{"GalinhaJumping", true}};
+constexpr Param kAirCat[] = {{"GatoJumping", true}};
+constexpr Param kAirBear[] = {{"UrsoJumping", true}};
+constexpr std::span<const Param> kInTheAir[kGirlForms] = {kAirGirl, kAirChicken, kAirCat, kAirBear};
 
 constexpr float kJumpGravityScale = 4;
 constexpr float kJumpMass = 1;
@@ -97,7 +98,7 @@ void PlayerController::Run(bool right) {
   // Along her own right axis: the way she faced before this step, so the first step of a
   // turn still goes the old way.
   object().translate({speed * time().deltaTime(), 0, 0});
-  face(object(), right);
+  Turn(facing(right));
   if (OnTheFloor()) SetRunningParameters();
   else SetAirParameter();
 }
@@ -130,13 +131,13 @@ void PlayerController::StandStill() {
 }
 
 void PlayerController::SetRunningParameters() {
-  for (const Param& p : kRunning[formIndex(playerSkin)]) setAnim(p.name, p.value);
+  setAnims(kRunning[formIndex(playerSkin)]);
 }
 
 void PlayerController::SetStandingParameters() {
-  for (const Param& p : kStanding[formIndex(playerSkin)]) setAnim(p.name, p.value);
+  setAnims(kStanding[formIndex(playerSkin)]);
 }
 
-void PlayerController::SetAirParameter() { setAnim(kJumping[formIndex(playerSkin)], true); }
+void PlayerController::SetAirParameter() { setAnims(kInTheAir[formIndex(playerSkin)]); }
 
 }  // namespace game

@@ -42,7 +42,7 @@ void WaterPlayerController::Motion() {
 
 void WaterPlayerController::Swim() {
   object().translateWorld({speed * time().deltaTime(), 0, 0});
-  object().setEulerAngles({0, 0, 0});
+  Turn({0, 0, 0});
 }
 
 void WaterPlayerController::StrokeCooldown() {

@@ -1,4 +1,6 @@
 // Line casts and point queries against layer masks.
+#include <vector>
+
 #include "tests/engine/physics_fixture.h"
 
 namespace physics_test {
@@ -12,6 +14,10 @@ class PhysicsQueries : public PhysicsFixture {
     box("wall", {2, 0}, {1, 1}).setLayer(floorLayer);
     box("ledge", {4, 0}, {1, 1}).setLayer(platformLayer);
     box("zone", {6, 0}, {1, 1}, Body::None, true).setLayer(floorLayer);
+    // Off the axis: a ball on "Platform" at (8, 3), radius 0.5.
+    eng::GameObject& ball = game.make("ball", "Untagged", {8, 3, 0});
+    ball.add<eng::CircleCollider2D>().radius = 0.5f;
+    ball.setLayer(platformLayer);
     game.step();
   }
   const int floorLayer = eng::layerIndex("Floor");
@@ -52,6 +58,51 @@ TEST_F(PhysicsQueries, LinecastFindsTheFirstColliderOnTheMaskedLayers) {
     EXPECT_NEAR(hit->fraction, (c.x - c.from.x) / (c.to.x - c.from.x), 1e-3);
     EXPECT_NEAR(hit->normal.x, c.to.x > c.from.x ? -1 : 1, 1e-3);
   }
+}
+
+// The yes-or-no question about a few segments must answer exactly as a closest-hit line cast
+// per segment would: also where a line only touches a box, passes within the margin Box2D
+// keeps around every shape, or starts inside one.
+TEST_F(PhysicsQueries, AnyOnSegmentsAnswersAsALinecastPerSegment) {
+  using Segment = eng::PhysicsWorld::Segment;
+  const std::uint32_t both = floorMask | platformMask;
+  struct Case {
+    const char* name;
+    std::vector<Segment> segments;
+    std::uint32_t mask;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"down onto the wall", {{{2, 2}, {2, 0}}}, floorMask, true},
+      {"down onto the ledge, floor only", {{{4, 2}, {4, 0}}}, floorMask, false},
+      {"down onto the ledge, platform", {{{4, 2}, {4, 0}}}, platformMask, true},
+      {"down onto the ledge, both layers", {{{4, 2}, {4, 0}}}, both, true},
+      {"a trigger counts", {{{6, 2}, {6, 0}}}, floorMask, true},
+      {"a ball", {{{8, 5}, {8, 3}}}, platformMask, true},
+      {"past the ball's side", {{{8.55f, 5}, {8.55f, 1}}}, platformMask, false},
+      {"stopping short of the wall", {{{2, 2}, {2, 0.6f}}}, floorMask, false},
+      {"beside the wall, within its margin", {{{2.55f, 2}, {2.55f, -2}}}, floorMask, false},
+      {"along the wall's side", {{{2.5f, 2}, {2.5f, -2}}}, floorMask, true},
+      {"ending on the wall's top", {{{2, 2}, {2, 0.5f}}}, floorMask, true},
+      {"starting inside the wall", {{{2, 0}, {2, -2}}}, floorMask, false},
+      {"no length, inside the wall", {{{2, 0}, {2, 0}}}, floorMask, false},
+      {"no length, then a hit", {{{2, 0}, {2, 0}}, {{2, 2}, {2, 0}}}, floorMask, true},
+      {"only the last of three", {{{3, 2}, {3, 0}}, {{3.2f, 2}, {3.2f, 0}}, {{4, 2}, {4, 0}}}, both, true},
+      {"three that miss", {{{3, 2}, {3, 0}}, {{3.2f, 2}, {3.2f, 0}}, {{5, 2}, {5, 0}}}, both, false},
+      {"no layer", {{{2, 2}, {2, 0}}}, 0, false},
+      {"no segments", {}, both, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool byLinecasts = false;
+    for (const Segment& s : c.segments) byLinecasts = byLinecasts || physics().linecast(s.from, s.to, c.mask).has_value();
+    EXPECT_EQ(byLinecasts, c.hit);
+    EXPECT_EQ(physics().anyOnSegments(c.segments, c.mask), c.hit);
+  }
+  // Gone with its object.
+  game.scene().find("wall")->setActive(false);
+  const Segment onTheWall[] = {{{2, 2}, {2, 0}}};
+  EXPECT_FALSE(physics().anyOnSegments(onTheWall, floorMask));
 }
 
 TEST_F(PhysicsQueries, OverlapPointSeesActiveCollidersOnTheMaskedLayers) {

@@ -156,6 +156,29 @@ TEST(PlayerHealth, HudTextsShowLivesAndCandiesWithTwoDigits) {
   }
 }
 
+// The HUD texts follow the counts every frame step, and come back the next step when
+// something else wrote over them.
+TEST(PlayerHealth, HudTextsFollowTheCountsAndComeBackWhenOverwritten) {
+  PlayerLevel level;
+  level.game.store.setInt("vidas", 5);
+  level.load();
+  level.step(1);
+  ASSERT_EQ(level.text("Lives"), "  x05");
+  level.named("Lives").get<eng::GuiText>()->text = "?";
+  level.named("Candies").get<eng::GuiText>()->text = "?";
+  level.step(1);
+  EXPECT_EQ(level.text("Lives"), "  x05");
+  EXPECT_EQ(level.text("Candies"), " x00");
+  level.pc().currentLife = 12;
+  level.pc().currentScore = 7;
+  level.step(1);
+  EXPECT_EQ(level.text("Lives"), "  x12");
+  EXPECT_EQ(level.text("Candies"), " x07");
+  level.pc().currentLife = 5;  // back to a count shown before
+  level.step(1);
+  EXPECT_EQ(level.text("Lives"), "  x05");
+}
+
 // At the most lives the HUD shows, a hundredth candy or a star gives no more: the count
 // never runs past two digits (nor past what an int holds).
 TEST(PlayerHealth, LivesStopAtNinetyNine) {

@@ -2,6 +2,10 @@
 // the on-screen buttons through the real runtime.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/physics/physics_world.h"
 #include "tests/game/player_fixture.h"
 
@@ -316,6 +320,75 @@ TEST(PlayerMovement, SheJumpsWithOneFootOnTheLedge) {
   level.step(1, jumpKey(true));
   level.step(1);
   EXPECT_GT(level.body().velocity().y, 3.0f);
+}
+
+// The ground check looks along three lines under her (centre and both edges of her feet):
+// the platform girl counts "Floor" and "Platform", the car "Floor" only. Resting on two
+// corners over a gap that no line meets is no ground, though the ledges touch her box.
+TEST(PlayerMovement, TheGroundCheckSeesLedgesOnItsLayersUnderItsLines) {
+  struct Ledge {
+    float from, to;  // x, against where she stands (her box spans -0.4 to 0.4)
+  };
+  struct Case {
+    const char* name;
+    const char* layer;
+    std::vector<Ledge> ledges;
+    bool girl, car;
+  };
+  const Case cases[] = {
+      {"floor under her centre", "Floor", {{-4, 0.2f}}, true, true},
+      {"floor under her left foot only", "Floor", {{-4, -0.2f}}, true, true},
+      {"floor under her right foot only", "Floor", {{0.2f, 4}}, true, true},
+      {"platform under one foot", "Platform", {{-4, -0.2f}}, true, false},
+      {"platform under her centre", "Platform", {{-0.2f, 0.2f}}, true, false},
+      {"another layer", "Default", {{-4, 4}}, false, false},
+      {"across a gap", "Floor", {{-4, -0.38f}, {0.38f, 4}}, false, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool car : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (car ? ", the car" : ", the girl"));
+      LevelSetup setup;
+      setup.withFloor = false;
+      setup.car = car;
+      setup.speed = 0;  // the car stays where it starts
+      const auto addLedges = [&c](eng::Scene& scene) {
+        for (const Ledge& l : c.ledges) {
+          eng::GameObject& ledge = scene.createObject("Ledge");
+          ledge.setTag("Floor");
+          ledge.setLayer(eng::layerIndex(c.layer));
+          ledge.setPosition({PlayerLevel::kBegin.x + (l.from + l.to) / 2, 0, 0});
+          ledge.add<eng::BoxCollider2D>().size = {l.to - l.from, 1};
+        }
+      };
+      setup.extra = [addLedges](eng::Scene& scene, game::PlayerController&) { addLedges(scene); };
+      setup.carExtra = [addLedges](eng::Scene& scene, game::CarroPlayerController&) { addLedges(scene); };
+      PlayerLevel level(setup);
+      level.load();
+      level.step(40);
+      ASSERT_LT(std::abs(level.body().velocity().y), 0.05f) << "she rests on the ledges";
+      const game::GirlController& g = car ? static_cast<game::GirlController&>(level.car()) : level.pc();
+      EXPECT_EQ(g.inTheFloor, car ? c.car : c.girl);
+    }
+  }
+}
+
+// A pose list set again while nothing changed is skipped; once another parameter was set in
+// between (leaving a mushroom sets "Jumping"), the next pose list must be set in full again.
+TEST(PlayerMovement, APoseIsSetAgainAfterAnotherParameterChanged) {
+  for (const float h : {1.0f, 0.0f}) {
+    SCOPED_TRACE(h != 0 ? "running" : "standing");
+    PlayerLevel level;
+    level.load();
+    level.settle();
+    level.step(3, axis(h));
+    ASSERT_FALSE(level.anim().getBool("Jumping"));
+    eng::GameObject& mushroom = level.addSolid("Cogumelo", {30, 5, 0});
+    level.pc().onCollisionExit(mushroom);
+    ASSERT_TRUE(level.anim().getBool("Jumping"));
+    level.step(1, axis(h));
+    EXPECT_FALSE(level.anim().getBool("Jumping"));
+    EXPECT_EQ(level.anim().getBool("Walking"), h != 0);
+  }
 }
 
 }  // namespace
