@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -75,8 +76,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Adds `deltaDegrees` to the local Euler angles (a turn about one axis at a time).
   void rotate(Vec3 deltaDegrees);
   // The object's own right and up axes in the world plane (unit length, before scale).
-  Vec2 right() const;
-  Vec2 up() const;
+  Vec2 right() const {
+    if (parent_ != nullptr) return axesUnderParent().first;
+    const Affine2& r = localRotation();
+    return {r.a, r.b};
+  }
+  Vec2 up() const {
+    if (parent_ != nullptr) return axesUnderParent().second;
+    const Affine2& r = localRotation();
+    return {r.c, r.d};
+  }
   Affine2 worldMatrix() const;
   // Counts changes of the local Euler angles, the scale and the parent: while it and the
   // parent stay the same, so does the linear part of the world matrix.
@@ -133,7 +142,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localFromWorld(Vec3 world) const;
   Affine2 localMatrix() const;
   // The rotation of the local Euler angles (before scale), from the cache.
-  const Affine2& localRotation() const;
+  const Affine2& localRotation() const {
+    if (!localValid_) cacheLocalRotation();
+    return localRotation_;
+  }
+  void cacheLocalRotation() const;
+  // Right and up of an object under a parent: from its world Euler angles.
+  std::pair<Vec2, Vec2> axesUnderParent() const;
 
   Scene& scene_;
   std::string name_;
