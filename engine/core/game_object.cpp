@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -40,13 +39,6 @@ void GameObject::setActive(bool active) {
 }
 
 namespace {
-
-// A transform set to what it holds already changes nothing and tells nobody (movers set their
-// facing every step). Bit for bit, so that -0 replacing 0, or a NaN, still counts as a change.
-bool sameBits(const Vec3& a, const Vec3& b) {
-  static_assert(sizeof(Vec3) == 3 * sizeof(float));
-  return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
-}
 
 // The xy block of the rotation Ry(y) * Rx(x) * Rz(z), the usual order for Euler angles in
 // games: z first, then x, then y.
@@ -131,15 +123,10 @@ void GameObject::setLocalPosition(Vec3 local) {
 
 void GameObject::setEulerAngles(Vec3 world) { setLocalEulerAngles(parent_ == nullptr ? world : world - parent_->eulerAngles()); }
 
-void GameObject::setLocalEulerAngles(Vec3 local) {
+void GameObject::setLocalEulerAnglesAndTell(Vec3 local) {
   if (sameBits(local, localEuler_)) return;
-  const bool depthTurnOnly = local.x == localEuler_.x && local.y == localEuler_.y;
   localEuler_ = local;
   turnedOrScaled();
-  if (depthTurnOnly && turnsQuiet_ && children_.empty()) {
-    worldValid_ = false;
-    return;
-  }
   notifyTransformChanged(true);
 }
 
@@ -160,8 +147,6 @@ void GameObject::translate(Vec3 delta) {
 }
 
 void GameObject::translateWorld(Vec3 delta) { setPosition(position() + delta); }
-
-void GameObject::rotate(Vec3 deltaDegrees) { setLocalEulerAngles(localEuler_ + deltaDegrees); }
 
 std::pair<Vec2, Vec2> GameObject::axesUnderParent() const {
   float a, b, c, d;
