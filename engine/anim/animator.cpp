@@ -22,8 +22,8 @@ void Animator::start() {
 void Animator::update() {
   clipTime_ += time().deltaTime();
   if (controller != bound_) bind();
-  choose();
-  showFrame();
+  if (stale_) choose();
+  if (!frameShown()) showFrame();
 }
 
 void Animator::setBool(std::string_view name, bool value) {
@@ -119,6 +119,7 @@ void Animator::bind() {
   }
   // The clip shown so far, as the new controller has it.
   clipAsset_ = nullptr;
+  tick_ = -1;
   if (bound_) {
     auto it = bound_->clips.find(clip_);
     if (it != bound_->clips.end()) clipAsset_ = &it->second;
@@ -162,21 +163,36 @@ void Animator::restartWith(const std::string& clipName) {
   clipTime_ = 0;
   frame_ = 0;
   clipAsset_ = nullptr;
+  tick_ = -1;
   if (bound_) {
     auto it = bound_->clips.find(clip_);
     if (it != bound_->clips.end()) clipAsset_ = &it->second;
   }
 }
 
+int Animator::tickAt(const AnimationClip& c) const {
+  // A tiny bias keeps a frame boundary that falls exactly on a step from showing late.
+  const float at = clipTime_ * c.fps + 1e-4f;
+  return at > 0 ? static_cast<int>(at) : 0;  // the floor, and never before the first
+}
+
+bool Animator::frameShown() const {
+  const AnimationClip* c = clip();
+  if (c == nullptr) return true;  // nothing to show
+  // Still in the frame worked out last time, and the renderer still shows it (other code may
+  // have put another sprite there since, which the animation puts right as it always has).
+  return renderer_ != nullptr && tickAt(*c) == tick_ && renderer_->sprite == c->frames[static_cast<std::size_t>(frame_)];
+}
+
 void Animator::showFrame() {
   const AnimationClip* c = clip();
   if (c == nullptr || c->frames.empty()) return;
   const int count = static_cast<int>(c->frames.size());
-  // A tiny bias keeps a frame boundary that falls exactly on a step from showing late.
-  const float at = clipTime_ * c->fps + 1e-4f;
-  int frame = at > 0 ? static_cast<int>(at) : 0;  // the floor, and never before the first
+  const int tick = tickAt(*c);
+  int frame = tick;
   if (frame >= count) frame = c->loop ? frame % count : count - 1;
   frame_ = frame;
+  tick_ = tick;
   // Components are never taken off an object one by one, so a renderer once found stays.
   if (renderer_ == nullptr) renderer_ = object().get<SpriteRenderer>();
   if (renderer_ == nullptr) return;

@@ -20,7 +20,8 @@ class SpriteRenderer;
 //
 // The parameters live by index in the controller's order, and the rules are worked through
 // again only when a parameter changed value or the controller changed: setting a parameter
-// to the value it has costs a name comparison or two.
+// to the value it has costs a name comparison or two. A frame step only counts the clip time
+// on until the next frame is due.
 class Animator : public Component {
  public:
   static constexpr const char* kClassName = "Animator";
@@ -61,6 +62,10 @@ class Animator : public Component {
   bool choose();
   const AnimationClip* clip() const { return clipAsset_; }
   void restartWith(const std::string& clipName);
+  // Frames passed since the clip started (before it wraps round or holds its last).
+  int tickAt(const AnimationClip& c) const;
+  // The frame for the clip time is on the renderer already: a step has nothing to draw anew.
+  bool frameShown() const;
   void showFrame();
 
   AnimatorControllerRef bound_;  // the controller `names_` and `rules_` were made from
@@ -75,6 +80,7 @@ class Animator : public Component {
   std::string clip_;
   float clipTime_ = 0;
   int frame_ = 0;
+  int tick_ = -1;  // tickAt() when frame_ was worked out; -1 after the clip changed
 };
 
 }  // namespace eng

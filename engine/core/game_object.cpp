@@ -26,7 +26,11 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-void GameObject::setLayer(int layer) { layer_ = layer; notifyTransformChanged(true); }
+void GameObject::setLayer(int layer) {
+  if (layer_ == layer) return;
+  layer_ = layer;
+  notifyTransformChanged(true);
+}
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
@@ -58,18 +62,15 @@ float snap(float v) {
 
 }  // namespace
 
-const Affine2& GameObject::localRotation() const {
-  if (!localValid_) {
-    Affine2& r = localRotation_;
-    rotationBlock(localEuler_, r.a, r.b, r.c, r.d);
-    r.a = snap(r.a);
-    r.b = snap(r.b);
-    r.c = snap(r.c);
-    r.d = snap(r.d);
-    localLinear_ = {r.a * localScale_.x, r.b * localScale_.x, r.c * localScale_.y, r.d * localScale_.y, {}};
-    localValid_ = true;
-  }
-  return localRotation_;
+void GameObject::cacheLocalRotation() const {
+  Affine2& r = localRotation_;
+  rotationBlock(localEuler_, r.a, r.b, r.c, r.d);
+  r.a = snap(r.a);
+  r.b = snap(r.b);
+  r.c = snap(r.c);
+  r.d = snap(r.d);
+  localLinear_ = {r.a * localScale_.x, r.b * localScale_.x, r.c * localScale_.y, r.d * localScale_.y, {}};
+  localValid_ = true;
 }
 
 Affine2 GameObject::localMatrix() const {
@@ -112,30 +113,25 @@ Vec3 GameObject::localFromWorld(Vec3 world) const {
   return {local.x, local.y, world.z - parent_->position().z};
 }
 
-void GameObject::setPosition(Vec3 world) {
-  localPosition_ = localFromWorld(world);
-  notifyTransformChanged(true);
-}
+void GameObject::setPosition(Vec3 world) { setLocalPosition(localFromWorld(world)); }
 
 void GameObject::setLocalPosition(Vec3 local) {
+  if (sameBits(local, localPosition_)) return;
   localPosition_ = local;
   notifyTransformChanged(true);
 }
 
 void GameObject::setEulerAngles(Vec3 world) { setLocalEulerAngles(parent_ == nullptr ? world : world - parent_->eulerAngles()); }
 
-void GameObject::setLocalEulerAngles(Vec3 local) {
-  const bool depthTurnOnly = local.x == localEuler_.x && local.y == localEuler_.y;
+void GameObject::setLocalEulerAnglesAndTell(Vec3 local) {
+  if (sameBits(local, localEuler_)) return;
   localEuler_ = local;
   turnedOrScaled();
-  if (depthTurnOnly && turnsQuiet_ && children_.empty()) {
-    worldValid_ = false;
-    return;
-  }
   notifyTransformChanged(true);
 }
 
 void GameObject::setLocalScale(Vec3 scale) {
+  if (sameBits(scale, localScale_)) return;
   localScale_ = scale;
   turnedOrScaled();
   notifyTransformChanged(true);
@@ -144,25 +140,18 @@ void GameObject::setLocalScale(Vec3 scale) {
 void GameObject::translate(Vec3 delta) {
   const Vec2 r = right(), u = up();
   const Vec3 p = position();
-  setPosition({p.x + r.x * delta.x + u.x * delta.y, p.y + r.y * delta.x + u.y * delta.y, p.z + delta.z});
+  const Vec3 moved{p.x + r.x * delta.x + u.x * delta.y, p.y + r.y * delta.x + u.y * delta.y, p.z + delta.z};
+  // A top-level object's world position is its local one: no conversion needed.
+  if (parent_ == nullptr) setLocalPosition(moved);
+  else setPosition(moved);
 }
 
 void GameObject::translateWorld(Vec3 delta) { setPosition(position() + delta); }
 
-void GameObject::rotate(Vec3 deltaDegrees) { setLocalEulerAngles(localEuler_ + deltaDegrees); }
-
-Vec2 GameObject::right() const {
-  if (parent_ == nullptr) return {localRotation().a, localRotation().b};
+std::pair<Vec2, Vec2> GameObject::axesUnderParent() const {
   float a, b, c, d;
   rotationBlock(eulerAngles(), a, b, c, d);
-  return {snap(a), snap(b)};
-}
-
-Vec2 GameObject::up() const {
-  if (parent_ == nullptr) return {localRotation().c, localRotation().d};
-  float a, b, c, d;
-  rotationBlock(eulerAngles(), a, b, c, d);
-  return {snap(c), snap(d)};
+  return {{snap(a), snap(b)}, {snap(c), snap(d)}};
 }
 
 void GameObject::setParent(GameObject* parent) {
@@ -179,7 +168,9 @@ void GameObject::setParent(GameObject* parent) {
   localEuler_ = parent_ == nullptr ? worldEuler : worldEuler - parent_->eulerAngles();
   turnedOrScaled();
   worldValid_ = false;  // the parent changed before the position is worked out below
-  setPosition(worldPos);
+  // Told even when the local position comes out as it was: the parent is new.
+  localPosition_ = localFromWorld(worldPos);
+  notifyTransformChanged(true);
 }
 
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {

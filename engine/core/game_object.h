@@ -3,9 +3,11 @@
 // and the components that give it behaviour. Objects are owned by their Scene; other code
 // holds them through ObjectRef, which reads as null once the object is removed.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -65,7 +67,18 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 eulerAngles() const { return parent_ == nullptr ? localEuler_ : parent_->eulerAngles() + localEuler_; }
   void setEulerAngles(Vec3 world);
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalEulerAngles(Vec3 local);
+  void setLocalEulerAngles(Vec3 local) {
+    // A turn about the depth axis alone that the listeners said does not concern them (see
+    // setTurnsQuiet), here so that a spinning candy's step costs a few instructions.
+    if (turnsQuiet_ && local.x == localEuler_.x && local.y == localEuler_.y && children_.empty()) {
+      if (sameBits(local, localEuler_)) return;
+      localEuler_ = local;
+      turnedOrScaled();
+      worldValid_ = false;
+      return;
+    }
+    setLocalEulerAnglesAndTell(local);
+  }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 scale);
   // Moves by `delta` given in the object's own axes (delta.x along its right axis).
@@ -73,10 +86,18 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Moves by `delta` in world axes.
   void translateWorld(Vec3 delta);
   // Adds `deltaDegrees` to the local Euler angles (a turn about one axis at a time).
-  void rotate(Vec3 deltaDegrees);
+  void rotate(Vec3 deltaDegrees) { setLocalEulerAngles(localEuler_ + deltaDegrees); }
   // The object's own right and up axes in the world plane (unit length, before scale).
-  Vec2 right() const;
-  Vec2 up() const;
+  Vec2 right() const {
+    if (parent_ != nullptr) return axesUnderParent().first;
+    const Affine2& r = localRotation();
+    return {r.a, r.b};
+  }
+  Vec2 up() const {
+    if (parent_ != nullptr) return axesUnderParent().second;
+    const Affine2& r = localRotation();
+    return {r.c, r.d};
+  }
   Affine2 worldMatrix() const;
   // Counts changes of the local Euler angles, the scale and the parent: while it and the
   // parent stay the same, so does the linear part of the world matrix.
@@ -123,6 +144,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void setTurnsQuiet(bool quiet) { turnsQuiet_ = quiet; }
 
  private:
+  // A transform set to what it holds already changes nothing and tells nobody (movers set their
+  // facing every step). Bit for bit, so that -0 replacing 0, or a NaN, still counts as a change.
+  static bool sameBits(const Vec3& a, const Vec3& b) {
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
+    return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
+  }
+  void setLocalEulerAnglesAndTell(Vec3 local);
   void notifyTransformChanged(bool includeSelf);
   // The local Euler angles or scale changed: the cached rotation goes.
   void turnedOrScaled() {
@@ -133,7 +161,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 localFromWorld(Vec3 world) const;
   Affine2 localMatrix() const;
   // The rotation of the local Euler angles (before scale), from the cache.
-  const Affine2& localRotation() const;
+  const Affine2& localRotation() const {
+    if (!localValid_) cacheLocalRotation();
+    return localRotation_;
+  }
+  void cacheLocalRotation() const;
+  // Right and up of an object under a parent: from its world Euler angles.
+  std::pair<Vec2, Vec2> axesUnderParent() const;
 
   Scene& scene_;
   std::string name_;

@@ -51,8 +51,7 @@ void Boss3::update() {
     if (intervalInicio < kOpeningSeconds) return;
     inInicio = false;  // and it sets off in this same step
   }
-  MoveUpDown(speedUpDown, direction);
-  MoveForward(speed);
+  MoveUpDownAndForward(speedUpDown, direction, speed);
   FlyDirection();
 }
 

@@ -17,8 +17,7 @@ void Abelha::describe(eng::ClassBuilder<Abelha>& c) {
 }
 
 void Abelha::update() {
-  MoveUpDown(speedUpDown, direction);
-  MoveForward(speed);
+  MoveUpDownAndForward(speedUpDown, direction, speed);
   FlyDirection();
 }
 

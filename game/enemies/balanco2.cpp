@@ -14,8 +14,7 @@ void Balanco2::describe(eng::ClassBuilder<Balanco2>& c) {
 void Balanco2::start() { animator = object().get<eng::Animator>(); }
 
 void Balanco2::update() {
-  MoveUpDown(speedUpDown, direction);
-  MoveForward(direction2 ? speed : -speed);
+  MoveUpDownAndForward(speedUpDown, direction, direction2 ? speed : -speed);
   FlyDirection();
 }
 

@@ -16,6 +16,19 @@ void Flyer::MoveUpDown(float speed, bool rising) {
 
 void Flyer::MoveForward(float speed) { object().translate({speed * time().deltaTime(), 0, 0}); }
 
+void Flyer::MoveUpDownAndForward(float upDownSpeed, bool rising, float forwardSpeed) {
+  const eng::Vec2 r = object().right(), u = object().up();
+  if (r.y != 0 || u.x != 0 || object().parent() != nullptr) {
+    // Turned about the depth axis, or carried: two steps, whose sum may round otherwise.
+    MoveUpDown(upDownSpeed, rising);
+    MoveForward(forwardSpeed);
+    return;
+  }
+  const float dt = time().deltaTime();
+  const float step = upDownSpeed * dt;
+  object().translate({forwardSpeed * dt, rising ? step : -step, 0});
+}
+
 void Flyer::CountReversal(float& interval, bool& sense, float period) {
   interval += time().deltaTime();
   if (interval >= period) {

@@ -13,6 +13,10 @@ class Flyer : public eng::Component {
   // Along its own right axis (the way it faces) by speed x frame time; a negative speed
   // moves it backwards.
   void MoveForward(float speed);
+  // MoveUpDown and then MoveForward, as one displacement when the axes are the world's (a
+  // top-level flyer facing left or right): its body then moves once per step, to the very
+  // same place.
+  void MoveUpDownAndForward(float upDownSpeed, bool rising, float forwardSpeed);
   // Adds the frame time to `interval`; at `period` or more it starts again from 0 and
   // `sense` flips. A period of 0 flips it in every frame step.
   void CountReversal(float& interval, bool& sense, float period);

@@ -164,6 +164,70 @@ TEST_F(AnimAnimator, AnimRulesFireAfterEveryKindOfChange) {
   EXPECT_EQ(shownFrame(a), "frame_0.svg");
 }
 
+// A frame step works the frame out again only when the next one is due; these are the
+// moments a kept frame could be wrong.
+TEST_F(AnimAnimator, AnimTheShownFrameIsRightAfterEveryChangeBetweenFrames) {
+  // 24 steps into "run" (three frames at 10 per second): its fifth frame, so the second picture.
+  const auto running = [this]() -> eng::Animator& {
+    eng::Animator& a = animated();
+    a.setBool("Running", true);
+    game.step(24);
+    EXPECT_EQ(shownFrame(a), "frame_1.svg");
+    EXPECT_EQ(a.currentFrame(), 1);
+    return a;
+  };
+
+  {
+    SCOPED_TRACE("another sprite put on the renderer meanwhile");
+    eng::Animator& a = running();
+    std::string error;
+    a.object().get<eng::SpriteRenderer>()->sprite = testData.sprite("sprites/green.svg", error);
+    game.step(1);  // still the same frame of the clip
+    EXPECT_EQ(shownFrame(a), "frame_1.svg");
+  }
+  {
+    SCOPED_TRACE("a parameter changed and changed back within one step");
+    eng::Animator& a = running();
+    a.setBool("Running", false);
+    a.setBool("Running", true);
+    EXPECT_EQ(a.currentClip(), "run");
+    EXPECT_EQ(a.currentFrame(), 0) << "each change picks a clip at once, so run starts again";
+    EXPECT_EQ(shownFrame(a), "frame_0.svg");
+    game.step(6);
+    EXPECT_EQ(shownFrame(a), "frame_1.svg");
+  }
+  {
+    SCOPED_TRACE("a controller whose clip of the same name has fewer frames");
+    eng::Animator& a = running();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "dreamhop_anim_swap";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Pair.json") << R"({"parameters": ["Running"],
+        "clips": {"run": {"frames": ["frame_0.svg", "frame_1.svg"], "fps": 10}, "idle": {"frames": ["white.svg"]}},
+        "rules": [{"if": {"Running": true}, "clip": "run"}, {"clip": "idle"}]})";
+    std::string error;
+    a.controller = eng::loadAnimatorController((dir / "Pair.json").string(), "Pair", testData, error);
+    ASSERT_TRUE(a.controller) << error;
+    std::filesystem::remove_all(dir);
+    game.step(1);  // the same clip goes on: its fifth frame of two is the first picture
+    EXPECT_EQ(a.currentClip(), "run");
+    EXPECT_EQ(a.currentFrame(), 0);
+    EXPECT_EQ(shownFrame(a), "frame_0.svg");
+  }
+  {
+    SCOPED_TRACE("the game paused on a frame and a clip changed meanwhile");
+    eng::Animator& a = running();
+    game.runtime.time().setTimeScale(0);
+    a.setBool("Hurt", true);
+    game.step(3);
+    EXPECT_EQ(shownFrame(a), "frame_2.svg");
+    a.setBool("Hurt", false);
+    game.step(3);
+    EXPECT_EQ(a.currentFrame(), 0);
+    EXPECT_EQ(shownFrame(a), "frame_0.svg");
+    game.runtime.time().setTimeScale(1);
+  }
+}
+
 TEST_F(AnimAnimator, AnimSetControllerSwapsTheLookAndKeepsParameters) {
   eng::Animator& a = animated();
   a.setBool("Hurt", true);

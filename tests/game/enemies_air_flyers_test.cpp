@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/enemies/abelha.h"
+#include "game/enemies/flyer.h"
 #include "game/enemies/morcego.h"
 #include "tests/game/enemies_air_support.h"
 
@@ -109,6 +110,66 @@ TEST(EnemiesAirMorcego, FliesBackAndForthTurningEveryFiveSecondsOneStepLate) {
   EXPECT_NEAR(bat.object->position().y, 3, 1e-4) << "it keeps its height";
   // 5 s right, 5 s left, 1 s right: back near where it began, 1 unit along.
   EXPECT_NEAR(bat.object->position().x, 1, 0.1f);
+}
+
+// Rises or sinks and flies forward each step, in one displacement or in two, turning now and
+// then: the one displacement must land exactly where the two do.
+class TestZigzag : public game::Flyer {
+ public:
+  static constexpr const char* kClassName = "TestZigzag";
+  bool combined = false;
+  void update() override {
+    if (combined) {
+      MoveUpDownAndForward(1.13f, rising_, 2.37f);
+    } else {
+      MoveUpDown(1.13f, rising_);
+      MoveForward(2.37f);
+    }
+    CountReversal(interval_, rising_, 0.7f);
+    if (++steps_ % 50 == 0) object().setEulerAngles(object().eulerAngles() + eng::Vec3{0, 180, 0});
+  }
+
+ private:
+  bool rising_ = true;
+  float interval_ = 0;
+  int steps_ = 0;
+};
+
+TEST(EnemiesAirFlyer, OneDisplacementUpAndForwardLandsExactlyWhereTwoDo) {
+  struct Case {
+    const char* what;
+    eng::Vec3 euler;
+    bool carried;
+  };
+  const Case cases[] = {
+      {"facing right", {0, 0, 0}, false},
+      {"facing left", {0, 180, 0}, false},
+      {"turned about the depth axis", {0, 0, 30}, false},
+      {"carried by a scaled parent", {0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestGame game;
+    eng::GameObject* movers[2];
+    for (int i = 0; i < 2; ++i) {
+      eng::GameObject& o = game.make(i == 0 ? "one move" : "two moves", "EnemyFly", {0.3f, 5.1f, 0});
+      o.add<eng::Rigidbody2D>().type = "kinematic";
+      test::addBox(o, false, {0.8f, 0.7f});
+      o.setEulerAngles(c.euler);
+      o.add<TestZigzag>().combined = i == 0;
+      if (c.carried) {
+        eng::GameObject& carrier = game.make("carrier", "Untagged", {1.7f, -0.4f, 0});
+        carrier.setLocalScale({1.5f, 1.5f, 1});
+        o.setParent(&carrier);
+      }
+      movers[i] = &o;
+    }
+    for (int step = 1; step <= 240; ++step) {
+      game.step();
+      ASSERT_EQ(movers[0]->position(), movers[1]->position()) << "after step " << step;
+    }
+    EXPECT_GT(std::fabs(movers[0]->position().x - 0.3f), 0.5f) << "it did fly";
+  }
 }
 
 }  // namespace
