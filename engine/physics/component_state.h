@@ -32,8 +32,8 @@ struct Collider2D::Impl {
   bool removed = false;
   bool circle = false;  // a CircleCollider2D (known once, at its attach)
   // A mover's near box (see PhysicsWorld::Impl::refreshNear), its place in the tree of
-  // movers (-1: none), the movers whose near boxes overlap it, and on a kinematic body the
-  // static fixtures inside the box, gathered at staticEpoch nearEpoch (0: not gathered).
+  // movers (-1: none), the movers whose near boxes overlap it, and the static fixtures inside
+  // the box, gathered at staticEpoch nearEpoch (0: not gathered).
   b2AABB nearBox{};
   int nearProxy = -1;
   std::vector<Collider2D*> nearMovers;

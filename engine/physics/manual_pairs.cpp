@@ -9,8 +9,8 @@ namespace eng {
 
 namespace {
 
-// How far a kinematic collider's near box reaches beyond it: a mover at 2 units a second
-// gathers its surroundings again about every 15 steps.
+// How far a mover's near box reaches beyond it: a mover at 2 units a second gathers its
+// surroundings again about every 15 steps.
 constexpr float kNearMargin = 0.5f;
 // Box2D counts shapes this close as overlapping: their boxes may be apart by as much.
 constexpr float kTouchSlack = 1e-4f;
