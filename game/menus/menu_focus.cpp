@@ -63,10 +63,15 @@ int orderOf(const eng::GameObject* panel) {
   return sprite != nullptr ? sprite->sortingOrder : 0;
 }
 
-bool readingOrder(const eng::GameObject* a, const eng::GameObject* b) {
-  const eng::Vec2 pa = entryCentre(*a), pb = entryCentre(*b);
-  if (std::fabs(pa.y - pb.y) > 0.25f) return pa.y > pb.y;
-  return pa.x < pb.x;
+// An entry with its centre, worked out once for the sort (not once per comparison).
+struct Placed {
+  eng::GameObject* object;
+  eng::Vec2 centre;
+};
+
+bool readingOrder(const Placed& a, const Placed& b) {
+  if (std::fabs(a.centre.y - b.centre.y) > 0.25f) return a.centre.y > b.centre.y;
+  return a.centre.x < b.centre.x;
 }
 
 }  // namespace
@@ -95,20 +100,21 @@ std::vector<eng::GameObject*> MenuFocus::entries() const {
   if (camera == nullptr) return out;
   const eng::Screen& screen = scene().runtime().screen();
   const eng::GameObject* own = highlightObject_.get();
-  std::vector<eng::GameObject*> inView;
+  std::vector<Placed> inView;
   const eng::GameObject* top = nullptr;  // the panel drawn highest, among those in view
   for (eng::GameObject* o : scene().allObjects()) {
     if (o == own || !o->activeInHierarchy() || !hasCollider(*o)) continue;
-    const eng::Vec2 p = camera->worldToScreen(entryCentre(*o), screen);
+    const eng::Vec2 centre = entryCentre(*o);
+    const eng::Vec2 p = camera->worldToScreen(centre, screen);
     if (p.x < 0 || p.y < 0 || p.x > static_cast<float>(screen.width) || p.y > static_cast<float>(screen.height)) continue;
-    inView.push_back(o);
+    inView.push_back({o, centre});
     const eng::GameObject* panel = panelOf(*o);
     if (panel != nullptr && (top == nullptr || orderOf(panel) > orderOf(top))) top = panel;
   }
-  for (eng::GameObject* o : inView) {
-    if (panelOf(*o) == top) out.push_back(o);
-  }
-  std::stable_sort(out.begin(), out.end(), readingOrder);
+  std::erase_if(inView, [top](const Placed& e) { return panelOf(*e.object) != top; });
+  std::stable_sort(inView.begin(), inView.end(), readingOrder);
+  out.reserve(inView.size());
+  for (const Placed& e : inView) out.push_back(e.object);
   return out;
 }
 
