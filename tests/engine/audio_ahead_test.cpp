@@ -20,6 +20,7 @@
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
 #include "engine/data/scene_library.h"
+#include "tests/support/audio_driver.h"
 #include "tests/support/shared_audio.h"
 #include "tests/support/test_game.h"
 
@@ -76,27 +77,6 @@ class SoundFolder {
 
  private:
   fs::path dir_;
-};
-
-// SDL's audio driver while it lives.
-class AudioDriver {
- public:
-  explicit AudioDriver(const char* name) {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    had_ = before != nullptr;
-    if (had_) saved_ = before;
-    setenv("SDL_AUDIODRIVER", name, 1);
-  }
-  ~AudioDriver() {
-    if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
-  }
-  AudioDriver(const AudioDriver&) = delete;
-  AudioDriver& operator=(const AudioDriver&) = delete;
-
- private:
-  bool had_ = false;
-  std::string saved_;
 };
 
 eng::SoundRef clipAt(const std::string& path, const fs::path& file) {
@@ -201,7 +181,7 @@ TEST(AudioAhead, AudioNothingIsDecodedAheadWithoutAnOutputOrBeforeADeferredOneOp
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
   // A window asks for it before its output opens: the worker starts with the output.
-  const AudioDriver dummy("dummy");
+  const test::AudioDriver dummy("dummy");
   eng::AudioSystem deferred(eng::AudioOutput::Device, nullptr, true);
   deferred.decodeAhead();
   deferred.waitForDecodingAhead();

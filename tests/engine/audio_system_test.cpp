@@ -13,6 +13,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_asset.h"
 #include "engine/core/log.h"
+#include "tests/support/audio_driver.h"
 #include "tests/support/shared_audio.h"
 #include "tests/support/test_game.h"
 
@@ -23,24 +24,9 @@ eng::SoundRef gameSound(const std::string& path) {
 }
 
 // A machine without sound while it lives: SDL is asked for a driver that does not exist.
-class NoSoundDevice {
+class NoSoundDevice : public test::AudioDriver {
  public:
-  NoSoundDevice() {
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    had_ = before != nullptr;
-    if (had_) saved_ = before;
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  }
-  ~NoSoundDevice() {
-    if (had_) setenv("SDL_AUDIODRIVER", saved_.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
-  }
-  NoSoundDevice(const NoSoundDevice&) = delete;
-  NoSoundDevice& operator=(const NoSoundDevice&) = delete;
-
- private:
-  bool had_ = false;
-  std::string saved_;
+  NoSoundDevice() : AudioDriver("no_such_driver") {}
 };
 
 TEST(AudioSystem, AudioSilentSystemPlaysEverySoundAndListsIt) {
