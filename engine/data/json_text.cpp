@@ -115,6 +115,20 @@ class FastReader {
     }
   }
 
+  // After an item of an object or array: a comma goes on to the next, `close` ends it.
+  enum class After { More, Closed, Broken };
+  After afterItem(char close) {
+    skipSpace();
+    if (at(',')) {
+      ++p_;
+      skipSpace();
+      return After::More;
+    }
+    if (!at(close)) return After::Broken;
+    ++p_;
+    return After::Closed;
+  }
+
   bool object(Json& out, int depth) {
     if (depth > maxDepth_) return false;
     ++p_;
@@ -140,16 +154,11 @@ class FastReader {
                              std::forward_as_tuple(std::forward<decltype(v)>(v)));
       };
       if (!value(depth, member)) return false;
-      skipSpace();
-      if (at(',')) {
-        ++p_;
-        skipSpace();
-      } else if (at('}')) {
-        ++p_;
+      const After next = afterItem('}');
+      if (next == After::Broken) return false;
+      if (next == After::Closed) {
         out = objectOf(members);
         return true;
-      } else {
-        return false;
       }
     }
   }
@@ -168,16 +177,8 @@ class FastReader {
     const auto item = [&items](auto&& v) { items.emplace_back(std::forward<decltype(v)>(v)); };
     for (;;) {
       if (!value(depth, item)) return false;
-      skipSpace();
-      if (at(',')) {
-        ++p_;
-        skipSpace();
-      } else if (at(']')) {
-        ++p_;
-        return true;
-      } else {
-        return false;
-      }
+      const After next = afterItem(']');
+      if (next != After::More) return next == After::Closed;
     }
   }
 
